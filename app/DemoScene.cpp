@@ -1,0 +1,51 @@
+#include "app/DemoScene.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+namespace {
+
+// A beacon that blinks once a second of game time and reports each blink.
+class Beacon : public eng::Component {
+public:
+    float interval = 1.0f;
+    int blinks = 0;
+
+    void Start() override { startRoutine("Blink"); }
+    eng::Routine Blink() {
+        for (;;) {
+            co_await eng::WaitForSeconds{interval};
+            ++blinks;
+            log().write("beacon '" + gameObject().name() + "' blink " + std::to_string(blinks) + " at " +
+                        std::to_string(time().time()).substr(0, 5) + " s");
+        }
+    }
+};
+
+// Turns its object around the vertical axis.
+class Spinner : public eng::Component {
+public:
+    float degreesPerSecond = 90.0f;
+    void Update() override { transform().rotate({0.0f, degreesPerSecond * time().deltaTime(), 0.0f}); }
+    void Report() { log().write("spinner yaw " + std::to_string(static_cast<int>(transform().eulerAngles().y))); }
+};
+
+}  // namespace
+
+void registerDemoScene(eng::Engine& engine) {
+    auto& registry = eng::ComponentRegistry::global();
+    registry.add<Beacon>("Beacon").field("interval", &Beacon::interval).op("Blink", &Beacon::Blink);
+    registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond).op("Report", &Spinner::Report);
+
+    engine.scenes().add("demo", [](eng::Engine& e) {
+        e.log().write("demo scene loaded");
+        auto& tower = e.createObject("Tower");
+        tower.addComponent<Beacon>();
+        auto& fan = e.createObject("Fan");
+        fan.addComponent<Spinner>().invokeRepeating("Report", 1.0, 1.0);
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include "app/RunCommand.h"
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/DemoScene.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+namespace {
+
+struct RunOptions {
+    std::string scene;
+    double seconds = 10.0;
+    double fps = 60.0;
+    std::uint64_t seed = 1;
+    std::string store;
+};
+
+void registerScenes(eng::Engine& engine) { registerDemoScene(engine); }
+
+int run(const RunOptions& options) {
+    eng::Engine engine(options.seed);
+    engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
+    registerScenes(engine);
+    if (!engine.scenes().has(options.scene)) {
+        std::cerr << "sniper run: no scene named '" << options.scene << "'; scenes:";
+        for (const auto& name : engine.scenes().names()) std::cerr << ' ' << name;
+        std::cerr << '\n';
+        return 2;
+    }
+    engine.scenes().load(options.scene);
+    const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
+    for (long long i = 0; i < frames; ++i) engine.tick();
+    for (const auto& line : engine.log().lines()) std::cout << line << '\n';
+    return 0;
+}
+
+}  // namespace
+
+void addRunCommand(CLI::App& cli, int& exitCode) {
+    auto options = std::make_shared<RunOptions>();
+    auto* cmd = cli.add_subcommand("run", "Run a scene headless and print its diagnostic log");
+    cmd->add_option("scene", options->scene, "Scene name")->required();
+    cmd->add_option("--seconds", options->seconds, "Seconds of frames to run")->check(CLI::Range(0.0, 86400.0));
+    cmd->add_option("--fps", options->fps, "Frames per second (frame length 1/F)")->check(CLI::Range(1.0, 10000.0));
+    cmd->add_option("--seed", options->seed, "Seed of the random source");
+    cmd->add_option("--store", options->store, "Save store file");
+    cmd->callback([options, &exitCode] { exitCode = run(*options); });
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// `sniper`: the game's command-line program.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/RunCommand.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"sniper: a first-person sniper hunting game"};
+    cli.require_subcommand(1);
+    int exitCode = 0;
+    app::addRunCommand(cli, exitCode);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    return exitCode;
+}

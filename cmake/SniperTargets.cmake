@@ -1,0 +1,29 @@
+# Shared compile settings for every target of the project.
+add_library(sniper_options INTERFACE)
+target_compile_options(sniper_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
+if(SNIPER_WERROR)
+  target_compile_options(sniper_options INTERFACE -Werror)
+endif()
+if(SNIPER_SANITIZE)
+  target_compile_options(sniper_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(sniper_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+# sniper_library(NAME SOURCES... DEPS ...): a static library whose headers are included as
+# "engine/core/Foo.h" from the repository root.
+function(sniper_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC sniper_options ${ARG_DEPS})
+endfunction()
+
+# sniper_test(NAME SOURCES... DEPS ...): a GoogleTest executable registered with CTest.
+function(sniper_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE sniper_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,90 @@
+#pragma once
+// The scene node of an object: local position, rotation and scale under its parent.
+//
+// Every scene object has exactly one, created with it and removed with it. World values are
+// computed through the parent chain on request (hierarchies in this game are shallow).
+// Axes follow a left-handed, y-up convention: forward is +z, right is +x, up is +y.
+#include <cstddef>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class Transform final : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    // Local placement (relative to the parent; world when there is none).
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    // Euler angles in degrees, applied in the order z, x, y (roll, pitch, yaw).
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(glm::vec3 degrees);
+
+    // World placement.
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    void setPosition(glm::vec3 world);
+    void setRotation(glm::quat world);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(glm::vec3 degrees);
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    void setForward(glm::vec3 direction);
+
+    glm::vec3 transformPoint(glm::vec3 local) const;
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 transformDirection(glm::vec3 local) const { return rotation() * local; }
+    glm::vec3 inverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
+
+    void translate(glm::vec3 delta, bool worldSpace = false);
+    // Rotates by Euler degrees, about the local axes or the world axes.
+    void rotate(glm::vec3 degrees, bool worldSpace = false);
+    // Turns forward toward `target`; up stays as close to `worldUp` as the turn allows.
+    void lookAt(glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
+
+    // Hierarchy. `setParent` keeps the world placement unless told otherwise; a parent that
+    // would make a cycle is refused (logged) and nothing changes.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool keepWorld = true);
+    std::size_t childCount() const { return children_.size(); }
+    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform* find(std::string_view path) const;  // "a/b/c" under this node
+    Transform* root();
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void detachFromParent();
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Rotation whose forward axis points along `direction` (any length but zero).
+glm::quat lookRotation(glm::vec3 direction, glm::vec3 up = glm::vec3(0, 1, 0));
+glm::quat eulerDegrees(glm::vec3 degrees);
+glm::vec3 toEulerDegrees(glm::quat rotation);
+
+}  // namespace eng
