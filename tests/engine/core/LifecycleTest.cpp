@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "Recorder.h"
+#include "engine/core/Engine.h"
+
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 50.0;  // one fixed step of 0.02 s per frame
+
+Journal framePart(const Journal& j, const std::string& label) {
+    Journal out;
+    for (const auto& e : j) {
+        if (e.rfind(label + ":", 0) == 0) out.push_back(e.substr(label.size() + 1));
+    }
+    return out;
+}
+
+// Runs a piece of code from inside a chosen pass of the loop.
+class Hook : public eng::Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+}  // namespace
+
+TEST(Lifecycle, OneComponentRunsItsCallbacksInOrder) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& obj = engine.createObject("a");
+    obj.addComponent<Recorder>(j, "a");
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable"}));
+
+    j.clear();
+    engine.tick(kFrame);
+    EXPECT_EQ(j, (Journal{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+
+    j.clear();
+    obj.setActive(false);
+    obj.setActive(true);
+    engine.tick(kFrame);
+    // Start runs once only; re-activation goes through OnEnable.
+    EXPECT_EQ(j, (Journal{"a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+
+    j.clear();
+    engine.destroy(obj);
+    EXPECT_EQ(j, Journal{});  // removal waits for the end of the frame
+    engine.tick(kFrame);
+    EXPECT_EQ(j, (Journal{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST(Lifecycle, PassesRunInActivationOrderAndStayStable) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& a = engine.createObject("a");
+    auto& b = engine.createObject("b");
+    a.addComponent<Recorder>(j, "a");
+    b.addComponent<Recorder>(j, "b");
+    engine.tick(kFrame);
+    a.setActive(false);
+    a.setActive(true);  // a became active again after b: it now runs after b
+    j.clear();
+    engine.tick(kFrame);
+    Journal updates;
+    std::copy_if(j.begin(), j.end(), std::back_inserter(updates),
+                 [](const std::string& e) { return e.ends_with(":Update"); });
+    EXPECT_EQ(updates, (Journal{"b:Update", "a:Update"}));
+}
+
+TEST(Lifecycle, ObjectsCreatedDuringAPassRunFromTheNextFrame) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& host = engine.createObject("host");
+    auto& hook = host.addComponent<Hook>();
+    hook.onUpdate = [&] { engine.createObject("late").addComponent<Recorder>(j, "late"); };
+    engine.tick(kFrame);
+    // Created during Update: awake and enabled at once, but no Start or frame handlers this frame.
+    EXPECT_EQ(j, (Journal{"late:Awake", "late:OnEnable"}));
+    j.clear();
+    engine.tick(kFrame);
+    EXPECT_EQ(framePart(j, "late"), (Journal{"Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI"}));
+}
+
+TEST(Lifecycle, DeactivatingAParentDisablesTheSubtreeAndInactiveObjectsWaitForAwake) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& parent = engine.createObject("parent");
+    auto& child = engine.createObject("child", &parent);
+    child.addComponent<Recorder>(j, "child");
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+
+    // A component added to an inactive object is not awake until the object is active.
+    auto& sleeper = engine.createObject("sleeper");
+    sleeper.setActive(false);
+    sleeper.addComponent<Recorder>(j, "sleeper");
+    engine.tick(kFrame);
+    EXPECT_EQ(j, (Journal{"child:Awake", "child:OnEnable", "child:OnDisable"}));
+
+    j.clear();
+    sleeper.setActive(true);
+    parent.setActive(true);
+    engine.tick(kFrame);
+    EXPECT_EQ(framePart(j, "sleeper").front(), "Awake");
+    EXPECT_EQ(framePart(j, "child").front(), "OnEnable");
+    EXPECT_EQ(engine.find("child"), &child);
+}
+
+TEST(Lifecycle, RemovedObjectsLeaveEmptyHandlesAndTakeTheirChildren) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& parent = engine.createObject("parent");
+    auto& child = engine.createObject("child", &parent);
+    auto& rec = child.addComponent<Recorder>(j, "child");
+    eng::Ref<eng::GameObject> parentRef(&parent), childRef(&child);
+    eng::Ref<Recorder> recRef(&rec);
+
+    engine.destroy(parent);
+    EXPECT_TRUE(parentRef) << "deferred: still there until the frame ends";
+    engine.tick(kFrame);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(engine.find("child"), nullptr);
+    EXPECT_EQ(engine.objectCount(), 0u);
+    EXPECT_EQ(framePart(j, "child").back(), "OnDestroy");
+}
+
+TEST(Lifecycle, RemovalMidFrameIsSafeForEveryPass) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& victim = engine.createObject("victim");
+    victim.addComponent<Recorder>(j, "victim");
+    auto& killer = engine.createObject("killer");
+    auto& hook = killer.addComponent<Hook>();
+    engine.tick(kFrame);
+    j.clear();
+    eng::Ref<eng::GameObject> ref(&victim);
+    hook.onUpdate = [&] { engine.destroyImmediate(victim); };
+    engine.tick(kFrame);
+    EXPECT_FALSE(ref) << "removal at once empties handles at once";
+    EXPECT_EQ(framePart(j, "victim"), (Journal{"FixedUpdate", "Update", "OnDisable", "OnDestroy"}));
+}
+
+TEST(Lifecycle, DelayedRemovalFollowsGameTime) {
+    eng::Engine engine;
+    auto& obj = engine.createObject("shell");
+    eng::Ref<eng::GameObject> ref(&obj);
+    engine.destroy(obj, 1.0);
+    engine.time().setTimeScale(0.5f);
+    engine.runFrames(99, 0.02);  // 0.99 game seconds
+    EXPECT_TRUE(ref);
+    engine.runFrames(2, 0.02);
+    EXPECT_FALSE(ref);
+}
+
+namespace {
+class Turret : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> barrel;  // inside the template: points at the copy's barrel
+    eng::Ref<eng::GameObject> target;  // outside: stays
+    int ammo = 3;
+    int awakeAmmo = -1;
+    void Awake() override { awakeAmmo = ammo; }
+};
+}  // namespace
+
+TEST(Lifecycle, SpawnedCopiesCarryFieldsChildrenAndInnerHandles) {
+    eng::ComponentRegistry::global()
+        .add<Turret>("TestTurret")
+        .field("barrel", &Turret::barrel)
+        .field("target", &Turret::target)
+        .field("ammo", &Turret::ammo);
+    eng::Engine engine;
+    auto& enemy = engine.createObject("enemy");
+    auto& tmpl = engine.createTemplate("turret");
+    auto& tmplBarrel = engine.createTemplate("barrel");
+    tmplBarrel.transform().setParent(&tmpl.transform(), false);
+    tmplBarrel.transform().setLocalPosition({0, 1, 0});
+    auto& t = tmpl.addComponent<Turret>();
+    t.barrel = &tmplBarrel;
+    t.target = &enemy;
+    t.ammo = 7;
+    EXPECT_EQ(t.awakeAmmo, -1) << "templates never run";
+
+    auto& copy = engine.instantiate(tmpl, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
+    auto* ct = copy.getComponent<Turret>();
+    ASSERT_NE(ct, nullptr);
+    EXPECT_EQ(ct->ammo, 7);
+    EXPECT_EQ(ct->awakeAmmo, 7) << "fields are in place before Awake";
+    ASSERT_EQ(copy.transform().childCount(), 1u);
+    EXPECT_EQ(ct->barrel.get(), &copy.transform().child(0)->gameObject());
+    EXPECT_EQ(ct->target.get(), &enemy);
+    EXPECT_NEAR(ct->barrel->transform().position().y, 1.0f, 1e-6f);
+    EXPECT_NEAR(copy.transform().position().x, 5.0f, 1e-6f);
+}
+
+TEST(Lifecycle, FindsByNameTagAndKindAmongActiveObjectsOnly) {
+    Journal j;  // outlives the engine, which still reports to it while shutting down
+    eng::Engine engine;
+    auto& a = engine.createObject("deer");
+    a.setTag("Animal");
+    a.addComponent<Recorder>(j, "a");
+    auto& b = engine.createObject("deer");
+    b.setTag("Animal");
+    b.setActive(false);
+    EXPECT_EQ(engine.find("deer"), &a);
+    EXPECT_EQ(engine.findObjectsWithTag("Animal").size(), 1u);
+    EXPECT_EQ(engine.findObjectOfType<Recorder>(), a.getComponent<Recorder>());
+    a.setLayer(40);
+    EXPECT_EQ(a.layer(), 0);
+    EXPECT_TRUE(engine.log().contains("outside 0..31"));
+}
