@@ -29,7 +29,7 @@ Engine::~Engine() {
         if (!o.removed_ && !o.transform().parent()) removeObjectNow(o);
     }
     for (auto& r : routines_) {
-        if (r->handle) r->handle.destroy();
+        if (r.handle) r.handle.destroy();
     }
     routines_.clear();
     objects_.clear();
@@ -304,6 +304,7 @@ void Engine::refreshHierarchy(GameObject& root) {
 
 void Engine::addActive(Component& c) {
     c.activationOrder_ = ++activationCounter_;
+    if (c.passes_ == 0) return;  // no frame handlers: nothing for the passes to call
     c.activeSlot_ = active_.size();
     active_.push_back({&c, c.passes_});
 }
@@ -446,8 +447,14 @@ void Engine::endOfFrame() {
         objectsRemoved_ = false;
     }
     retiredComponents_.clear();
-    std::erase_if(routines_, [](const auto& r) { return !r->handle; });
-    std::erase_if(calls_, [](const DelayedCall& d) { return d.cancelled; });
+    if (finishedRoutines_ > 0) {
+        std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+        finishedRoutines_ = 0;
+    }
+    if (cancelledCalls_ > 0) {
+        std::erase_if(calls_, [](const DelayedCall& d) { return d.cancelled; });
+        cancelledCalls_ = 0;
+    }
     for (EngineService* s : serviceOrder_) s->endOfFrame();
 }
 
@@ -471,26 +478,28 @@ RoutineHandle Engine::startRoutine(Component& owner, std::string name, Routine r
                    (name.empty() ? std::string("(unnamed)") : name) + " does not start");
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = nextRoutineId_++;
-    entry->owner = &owner;
-    entry->name = std::move(name);
-    entry->handle = routine.release();
-    RoutineEntry& r = *entry;
+    RoutineEntry entry;
+    entry.id = nextRoutineId_++;
+    entry.owner = &owner;
+    entry.name = std::move(name);
+    entry.handle = routine.release();
+    const RoutineHandle handle{entry.id};
     routines_.push_back(std::move(entry));
-    const RoutineHandle handle{r.id};
-    resume(r);
+    resume(routines_.size() - 1);
     return handle;
 }
 
-void Engine::resume(RoutineEntry& r) {
-    r.running = true;
-    r.lastFrame = time_.frameCount_;
-    r.handle.resume();
+void Engine::resume(std::size_t index) {
+    routines_[index].running = true;
+    routines_[index].lastFrame = time_.frameCount_;
+    routines_[index].handle.resume();
+    // The routine may have started others: the list may have moved, so look it up again.
+    RoutineEntry& r = routines_[index];
     r.running = false;
     if (r.stopped || r.handle.done()) {
         r.handle.destroy();
         r.handle = {};
+        ++finishedRoutines_;
         return;
     }
     schedule(r);
@@ -509,7 +518,7 @@ void Engine::schedule(RoutineEntry& r) {
 void Engine::runRoutines() {
     const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        RoutineEntry& r = *routines_[i];
+        const RoutineEntry& r = routines_[i];
         if (!r.handle || r.stopped || r.lastFrame == time_.frameCount_) continue;
         bool due = false;
         switch (r.clock) {
@@ -517,44 +526,46 @@ void Engine::runRoutines() {
             case WaitClock::RealTime: due = time_.unscaledTime_ + kTimeSlack >= r.wakeAt; break;
             default: due = time_.frameCount_ >= r.wakeFrame; break;
         }
-        if (due) resume(r);
+        if (due) resume(i);
     }
 }
 
 void Engine::stopRoutine(RoutineHandle handle) {
     for (auto& r : routines_) {
-        if (r->id != handle.id || !r->handle) continue;
-        if (r->running) {
-            r->stopped = true;  // ends when it next suspends
+        if (r.id != handle.id || !r.handle) continue;
+        if (r.running) {
+            r.stopped = true;  // ends when it next suspends
         } else {
-            r->handle.destroy();
-            r->handle = {};
+            r.handle.destroy();
+            r.handle = {};
+            ++finishedRoutines_;
         }
     }
 }
 
 void Engine::stopRoutines(const Component& owner, std::string_view name) {
     for (auto& r : routines_) {
-        if (r->owner != &owner || !r->handle || (!name.empty() && r->name != name)) continue;
-        if (r->running) {
-            r->stopped = true;
+        if (r.owner != &owner || !r.handle || (!name.empty() && r.name != name)) continue;
+        if (r.running) {
+            r.stopped = true;
         } else {
-            r->handle.destroy();
-            r->handle = {};
+            r.handle.destroy();
+            r.handle = {};
+            ++finishedRoutines_;
         }
     }
 }
 
 bool Engine::isRunning(RoutineHandle handle) const {
     for (const auto& r : routines_) {
-        if (r->id == handle.id) return r->handle && !r->stopped;
+        if (r.id == handle.id) return r.handle && !r.stopped;
     }
     return false;
 }
 
 std::size_t Engine::runningRoutineCount() const {
     return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                  [](const auto& r) { return r->handle && !r->stopped; }));
+                                                  [](const RoutineEntry& r) { return r.handle && !r.stopped; }));
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -572,7 +583,10 @@ void Engine::addDelayedCall(Component& owner, std::string operation, double dela
 
 void Engine::cancelDelayedCalls(const Component& owner, std::string_view operation) {
     for (auto& d : calls_) {
-        if (d.owner == &owner && (operation.empty() || d.operation == operation)) d.cancelled = true;
+        if (!d.cancelled && d.owner == &owner && (operation.empty() || d.operation == operation)) {
+            d.cancelled = true;
+            ++cancelledCalls_;
+        }
     }
 }
 
@@ -593,6 +607,7 @@ void Engine::runDelayedCalls() {
             calls_[i].due = std::max(calls_[i].due + calls_[i].repeat, time_.time_ + kTimeSlack * 2);
         } else {
             calls_[i].cancelled = true;
+            ++cancelledCalls_;
         }
         callOperation(*owner, operation);  // may add calls: index access only from here on
     }

@@ -197,7 +197,7 @@ private:
     void runRoutines();
     void runDelayedCalls();
     void endOfFrame();
-    void resume(RoutineEntry& r);
+    void resume(std::size_t index);
     void schedule(RoutineEntry& r);
     void addActive(Component& c);
     void removeActive(Component& c);
@@ -229,8 +229,10 @@ private:
     std::vector<TimedRemoval> timedRemovals_;
     bool objectsRemoved_ = false;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<RoutineEntry> routines_;
     std::uint64_t nextRoutineId_ = 1;
+    std::size_t finishedRoutines_ = 0;  // entries to sweep at the end of the frame
+    std::size_t cancelledCalls_ = 0;
     std::vector<DelayedCall> calls_;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
