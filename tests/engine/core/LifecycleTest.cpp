@@ -220,3 +220,18 @@ TEST(Lifecycle, FindsByNameTagAndKindAmongActiveObjectsOnly) {
     EXPECT_EQ(a.layer(), 0);
     EXPECT_TRUE(engine.log().contains("outside 0..31"));
 }
+
+TEST(Lifecycle, DisabledComponentsSkipThePassesButKeepTheirRoutines) {
+    Journal j;
+    eng::Engine engine;
+    auto& obj = engine.createObject("a");
+    auto& rec = obj.addComponent<Recorder>(j, "a");
+    rec.setEnabled(false);
+    engine.tick(kFrame);
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable"})) << "no Start while disabled";
+    j.clear();
+    rec.setEnabled(true);
+    engine.tick(kFrame);
+    EXPECT_EQ(j, (Journal{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+    EXPECT_TRUE(rec.isActiveAndEnabled());
+}
