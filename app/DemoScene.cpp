@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/ContentPath.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneContent.h"
 
 namespace app {
 namespace {
@@ -29,6 +31,7 @@ class Spinner : public eng::Component {
 public:
     float degreesPerSecond = 90.0f;
     void Update() override { transform().rotate({0.0f, degreesPerSecond * time().deltaTime(), 0.0f}); }
+    void Start() override { invokeRepeating("Report", 1.0, 1.0); }
     void Report() { log().write("spinner yaw " + std::to_string(static_cast<int>(transform().eulerAngles().y))); }
 };
 
@@ -40,11 +43,8 @@ void registerDemoScene(eng::Engine& engine) {
     registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond).op("Report", &Spinner::Report);
 
     engine.scenes().add("demo", [](eng::Engine& e) {
-        e.log().write("demo scene loaded");
-        auto& tower = e.createObject("Tower");
-        tower.addComponent<Beacon>();
-        auto& fan = e.createObject("Fan");
-        fan.addComponent<Spinner>().invokeRepeating("Report", 1.0, 1.0);
+        const auto report = eng::loadSceneFile(e, contentPath("scenes/demo.json"));
+        e.log().write("demo scene loaded: " + std::to_string(report.objects) + " objects");
     });
 }
 
