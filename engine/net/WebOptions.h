@@ -1,0 +1,15 @@
+#pragma once
+// Limits of one web GET request. All times are real (wall) seconds, at least a millisecond:
+// the network does not slow down with the game's time scale.
+#include <cstddef>
+
+namespace eng {
+
+struct WebOptions {
+    double connectTimeoutSeconds = 10.0;  // to reach the server (name lookup and TLS included)
+    double totalTimeoutSeconds = 30.0;    // the whole request, redirects included
+    std::size_t maxBodyBytes = 1024 * 1024;  // a longer answer fails with "too large"
+    int maxRedirects = 3;  // redirects followed; one more fails with "too many redirects"
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "engine/net/WebRequest.h"
+
+namespace eng {
+
+void WebRequest::cancel() {
+    if (done_) return;
+    cancelled_.store(true);
+    done_ = true;
+    result_ = WebResult::failure("cancelled");
+}
+
+bool WebRequest::waitFinished(std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    return finishedSignal_.wait_for(lock, limit, [this] { return finished_; });
+}
+
+void WebRequest::finish(WebResult result) {
+    {
+        std::lock_guard lock(mutex_);
+        if (finished_) return;
+        finished_ = true;
+        pending_ = std::move(result);
+    }
+    finishedSignal_.notify_all();
+}
+
+bool WebRequest::publish() {
+    if (done_) return false;
+    std::lock_guard lock(mutex_);
+    if (!finished_) return false;
+    result_ = std::move(pending_);
+    done_ = true;
+    return true;
+}
+
+}  // namespace eng

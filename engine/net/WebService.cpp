@@ -1,0 +1,47 @@
+#include "engine/net/WebService.h"
+
+#include "engine/net/AddressScheme.h"
+
+namespace eng {
+
+WebService::WebService(Engine& engine) : engine_(engine) {}
+
+// The worker is stopped first so that no transfer outlives the callbacks it would need.
+WebService::~WebService() { worker_.stop(); }
+
+std::shared_ptr<WebRequest> WebService::get(std::string url, Callback onDone) {
+    return get(std::move(url), defaults_, std::move(onDone));
+}
+
+std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options,
+                                            Callback onDone) {
+    auto request = std::make_shared<WebRequest>(std::move(url));
+    const std::string problem = addressProblem(request->url(), {"http", "https"});
+    if (!problem.empty()) {
+        request->finish(WebResult::failure("bad address: " + problem));
+    } else {
+        worker_.submit(request, options);
+    }
+    pending_.push_back({request, std::move(onDone)});
+    return request;
+}
+
+void WebService::frameStart() {
+    // Callbacks may make new requests, so the finished ones are taken out first.
+    std::vector<Pending> ready;
+    std::vector<Pending> waiting;
+    for (Pending& p : pending_) {
+        if (p.request->cancelled()) continue;  // its callback is dropped unrun
+        (p.request->publish() ? ready : waiting).push_back(std::move(p));
+    }
+    pending_ = std::move(waiting);
+    for (Pending& p : ready) deliver(p);
+}
+
+void WebService::deliver(Pending& p) {
+    const WebRequest& r = *p.request;
+    if (!r.succeeded()) engine_.log().error("web GET " + r.url() + ": " + r.error());
+    if (p.onDone) p.onDone(r);
+}
+
+}  // namespace eng
