@@ -1,0 +1,168 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/KeyName.h"
+
+namespace eng {
+
+namespace {
+// Frame times are sums of frame lengths; an event this close to the frame's time is due.
+constexpr double kDueSlack = 1e-6;
+
+struct DeviceButton {
+    std::string_view name;
+    std::string_view key;
+};
+constexpr DeviceButton kDeviceButtons[] = {{"Fire1", "mouseleft"}, {"Fire2", "mouseright"}, {"Jump", "space"}};
+}  // namespace
+
+// ---- the source ----
+
+void Input::push(InputEvent event) { pushAt(engine_.time().unscaledTime(), std::move(event)); }
+
+void Input::pushAt(double realSeconds, InputEvent event) {
+    // A control becomes a known name as soon as it is mentioned, so asking for it before its
+    // first press is not reported as a typo.
+    if (event.type == InputEvent::Type::ButtonDown || event.type == InputEvent::Type::ButtonUp) {
+        buttons_.try_emplace(event.name);
+    } else if (event.type == InputEvent::Type::Axis) {
+        axes_.try_emplace(event.name, 0.0f);
+    }
+    queue_.emplace(realSeconds, std::move(event));
+}
+
+int Input::loadScript(std::string_view text, std::string_view sourceName) {
+    InputScript script = InputScript::parse(text, sourceName);
+    for (const auto& error : script.errors) engine_.log().error("input: " + error);
+    const double now = engine_.time().unscaledTime();
+    for (auto& e : script.events) pushAt(now + e.at, std::move(e.event));
+    return static_cast<int>(script.errors.size());
+}
+
+void Input::setVirtualButton(const std::string& name, bool down) { push(InputEvent::button(name, down)); }
+void Input::setVirtualAxis(const std::string& name, float value) { push(InputEvent::axis(name, value)); }
+
+void Input::frameStart() {
+    ++frame_;
+    mouseMotion_ = glm::vec2(0.0f);
+    wheel_ = 0.0f;
+    const double now = engine_.time().unscaledTime() + kDueSlack;
+    while (!queue_.empty() && queue_.begin()->first <= now) {
+        const InputEvent event = std::move(queue_.begin()->second);
+        queue_.erase(queue_.begin());
+        apply(event);
+    }
+}
+
+void Input::press(Switch& s, bool down, std::int64_t frame) {
+    if (down == s.held) return;
+    s.held = down;
+    (down ? s.pressedFrame : s.releasedFrame) = frame;
+}
+
+void Input::apply(const InputEvent& event) {
+    using T = InputEvent::Type;
+    switch (event.type) {
+        case T::KeyDown:
+        case T::KeyUp: {
+            const auto canonical = canonicalKeyName(event.name);
+            if (!canonical) {
+                engine_.log().error("input: unknown key '" + event.name + "', event dropped");
+                return;
+            }
+            press(keys_[*canonical], event.type == T::KeyDown, frame_);
+            return;
+        }
+        case T::ButtonDown:
+        case T::ButtonUp: press(buttons_[event.name], event.type == T::ButtonDown, frame_); return;
+        case T::MouseMove: mouseMotion_ += glm::vec2(event.x, event.y); return;
+        case T::MouseWheel: wheel_ += event.y; return;
+        case T::Axis: axes_[event.name] = event.x; return;
+    }
+}
+
+// ---- queries ----
+
+bool Input::read(const Switch* s, Edge edge) const {
+    if (!s) return false;
+    switch (edge) {
+        case Edge::Held: return s->held;
+        case Edge::Pressed: return s->pressedFrame == frame_;
+        case Edge::Released: return s->releasedFrame == frame_;
+    }
+    return false;
+}
+
+const Input::Switch* Input::findKey(const std::string& canonical) const {
+    auto it = keys_.find(canonical);
+    return it == keys_.end() ? nullptr : &it->second;
+}
+
+bool Input::key(std::string_view name, Edge edge) const {
+    const auto canonical = canonicalKeyName(name);
+    if (!canonical) {
+        reportUnknown("key", name);
+        return false;
+    }
+    return read(findKey(*canonical), edge);
+}
+
+bool Input::mergedButton(std::string_view name, Edge edge) const {
+    bool known = false;
+    bool on = false;
+    for (const auto& device : kDeviceButtons) {
+        if (device.name != name) continue;
+        known = true;
+        on = read(findKey(std::string(device.key)), edge);
+    }
+    if (auto it = buttons_.find(name); it != buttons_.end()) {
+        known = true;
+        on = on || read(&it->second, edge);
+    }
+    if (!known) reportUnknown("button", name);
+    return on;
+}
+
+bool Input::buttonHeld(std::string_view name) const { return mergedButton(name, Edge::Held); }
+bool Input::buttonPressed(std::string_view name) const { return mergedButton(name, Edge::Pressed); }
+bool Input::buttonReleased(std::string_view name) const { return mergedButton(name, Edge::Released); }
+bool Input::keyHeld(std::string_view name) const { return key(name, Edge::Held); }
+bool Input::keyPressed(std::string_view name) const { return key(name, Edge::Pressed); }
+bool Input::keyReleased(std::string_view name) const { return key(name, Edge::Released); }
+
+bool Input::virtualButton(std::string_view name) const {
+    auto it = buttons_.find(name);
+    return it != buttons_.end() && it->second.held;
+}
+
+float Input::virtualAxis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second;
+}
+
+float Input::keyPair(std::string_view plusA, std::string_view plusB, std::string_view minusA,
+                     std::string_view minusB) const {
+    auto held = [&](std::string_view k) { return read(findKey(std::string(k)), Edge::Held); };
+    return (held(plusA) || held(plusB) ? 1.0f : 0.0f) - (held(minusA) || held(minusB) ? 1.0f : 0.0f);
+}
+
+float Input::axis(std::string_view name) const {
+    const float touch = virtualAxis(name);
+    if (name == "Horizontal") return std::clamp(keyPair("d", "right", "a", "left") + touch, -1.0f, 1.0f);
+    if (name == "Vertical") return std::clamp(keyPair("w", "up", "s", "down") + touch, -1.0f, 1.0f);
+    if (name == "Mouse X") return mouseMotion_.x * mouseScale_ + touch;
+    if (name == "Mouse Y") return mouseMotion_.y * mouseScale_ + touch;
+    if (name == "Mouse ScrollWheel") return wheel_ * wheelScale_ + touch;
+    if (!axes_.contains(name)) reportUnknown("axis", name);
+    return touch;
+}
+
+void Input::reportUnknown(std::string_view what, std::string_view name) const {
+    const std::string entry = std::string(what) + ":" + std::string(name);
+    if (!reported_.insert(entry).second) return;
+    engine_.log().error("input: no " + std::string(what) + " named '" + std::string(name) + "', reads as nothing");
+}
+
+}  // namespace eng

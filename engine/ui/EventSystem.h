@@ -1,0 +1,47 @@
+#pragma once
+// Pointer hits and the selected element of the interface.
+//
+// Reached through `engine.service<EventSystem>()`. The desktop front end sets the screen
+// size (as it sets the camera layer's Screen: same pixels, same default 1280 x 720) and hands
+// pointer presses to `pressAt` (in screen pixels, origin bottom-left, see ScreenRect.h);
+// tests and the headless runner call it directly.
+//
+// Draw order is hierarchy order: root objects in creation order, each followed by its
+// children in sibling order; a later element is drawn on top. A hit goes to the topmost
+// active, enabled button whose rectangle holds the point and which no canvas group above
+// lets hits pass through. That button takes the hit even when it cannot press (not
+// interactable, or a group forbids input), so a greyed-out button on top still shields
+// what lies beneath it.
+#include <glm/vec2.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Button;
+
+class EventSystem final : public EngineService {
+public:
+    explicit EventSystem(Engine& engine) : engine_(engine) {}
+
+    glm::vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
+
+    // The element the player last pressed or code last chose; empty once it is removed.
+    GameObject* currentSelected() const { return selected_.get(); }
+    void setSelected(GameObject* object) { selected_ = object; }
+
+    // The button that takes a hit at the point, or nullptr.
+    Button* hitTest(glm::vec2 point) const;
+    // Presses the button hit at the point; it returns that button when the press went through.
+    Button* pressAt(glm::vec2 point);
+    Button* pressAt(float x, float y) { return pressAt({x, y}); }
+
+private:
+    Engine& engine_;
+    glm::vec2 screenSize_{1280.0f, 720.0f};
+    Ref<GameObject> selected_;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// A coloured, optionally sprite-textured rectangle: panels, icons and filled bars.
+//
+// `fillAmount` is the shown part of a filled bar, always within 0..1 (1 = full). The alpha
+// is the colour's fourth channel; the canvas groups above multiply it when drawn.
+// Whether it shows is the component's enabled flag.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+void registerUiKinds();
+
+class Image final : public Component {
+public:
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // linear RGBA, 0..1
+    std::string sprite;                       // content name of the picture; empty = plain colour
+
+    float alpha() const { return color.a; }
+    void setAlpha(float a) { color.a = a; }
+
+    float fillAmount() const;
+    void setFillAmount(float amount);  // clamped to 0..1; NaN reads as 0
+
+private:
+    friend void registerUiKinds();
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace eng
