@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -18,10 +19,20 @@ void hitInSubtree(const GameObject& object, glm::vec2 point, glm::vec2 screen, B
 }
 }  // namespace
 
+glm::vec2 EventSystem::screenSize() const {
+    const Screen& screen = engine_.service<Screen>();
+    return {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
+void EventSystem::setScreenSize(glm::vec2 pixels) {
+    engine_.service<Screen>().setSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
 Button* EventSystem::hitTest(glm::vec2 point) const {
+    const glm::vec2 size = screenSize();
     Button* top = nullptr;
     for (const GameObject* o : engine_.objects()) {
-        if (!o->transform().parent()) hitInSubtree(*o, point, screenSize_, top);
+        if (!o->transform().parent()) hitInSubtree(*o, point, size, top);
     }
     return top;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Pointer hits and the selected element of the interface.
 //
-// Reached through `engine.service<EventSystem>()`. The desktop front end sets the screen
-// size (as it sets the camera layer's Screen: same pixels, same default 1280 x 720) and hands
-// pointer presses to `pressAt` (in screen pixels, origin bottom-left, see ScreenRect.h);
+// Reached through `engine.service<EventSystem>()`. Rectangles are laid out on the engine's
+// Screen (engine/core/Screen.h). The desktop front end hands pointer presses to `pressAt` (in screen pixels, origin bottom-left, see ScreenRect.h);
 // tests and the headless runner call it directly.
 //
 // Draw order is hierarchy order: root objects in creation order, each followed by its
@@ -25,8 +24,9 @@ class EventSystem final : public EngineService {
 public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
-    glm::vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
+    // The screen size in pixels, read from and written to the engine's Screen.
+    glm::vec2 screenSize() const;
+    void setScreenSize(glm::vec2 pixels);
 
     // The element the player last pressed or code last chose; empty once it is removed.
     GameObject* currentSelected() const { return selected_.get(); }
@@ -40,7 +40,6 @@ public:
 
 private:
     Engine& engine_;
-    glm::vec2 screenSize_{1280.0f, 720.0f};
     Ref<GameObject> selected_;
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the camera component kinds with the component registry:
+//   "Camera"     fields fieldOfView, nearClipPlane, farClipPlane, depth
+//   "ColorTint"  field color
+//   "FocusBlur"  fields focusDistance, aperture
+//   "Terrain"    fields detailObjectDistance, treeDistance, treeBillboardDistance, basemapDistance
+// Call once at program start, before scene content is loaded (calling again is harmless).
+namespace eng {
+
+void registerCameraKinds();
+
+}  // namespace eng
