@@ -5,6 +5,7 @@
 #include "app/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneContent.h"
+#include "engine/store/Prefs.h"
 
 namespace app {
 namespace {
@@ -15,7 +16,13 @@ public:
     float interval = 1.0f;
     int blinks = 0;
 
-    void Start() override { startRoutine("Blink"); }
+    void Start() override {
+        // Counts the runs of the demo in the save, to show progress surviving the process.
+        const int runs = eng::Prefs::getInt("DemoRuns") + 1;
+        eng::Prefs::setInt("DemoRuns", runs);
+        log().write("demo run " + std::to_string(runs));
+        startRoutine("Blink");
+    }
     eng::Routine Blink() {
         for (;;) {
             co_await eng::WaitForSeconds{interval};

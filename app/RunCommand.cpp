@@ -3,10 +3,13 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/StorePath.h"
 #include "engine/core/Engine.h"
+#include "engine/store/StoreService.h"
 
 namespace app {
 namespace {
@@ -24,6 +27,9 @@ void registerScenes(eng::Engine& engine) { registerDemoScene(engine); }
 int run(const RunOptions& options) {
     eng::Engine engine(options.seed);
     engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
+    std::optional<std::string> storeOption;
+    if (!options.store.empty()) storeOption = options.store;
+    engine.service<eng::StoreService>().open(resolveStorePath(storeOption));
     registerScenes(engine);
     if (!engine.scenes().has(options.scene)) {
         std::cerr << "sniper run: no scene named '" << options.scene << "'; scenes:";

@@ -4,12 +4,14 @@
 #include <CLI/CLI.hpp>
 
 #include "app/RunCommand.h"
+#include "app/SaveCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"sniper: a first-person sniper hunting game"};
     cli.require_subcommand(1);
     int exitCode = 0;
     app::addRunCommand(cli, exitCode);
+    app::addSaveCommand(cli, exitCode);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,0 +1,205 @@
+#include "app/SaveCommand.h"
+
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/StorePath.h"
+#include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace app {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadInput = 2;
+
+struct SaveArgs {
+    std::string store;
+    std::string key;
+    std::string value;
+    std::string file;
+};
+
+// The store the action works on; its reports go to stderr.
+class OpenStore {
+public:
+    explicit OpenStore(const SaveArgs& args)
+        : path_(resolveStorePath(args.store.empty() ? std::nullopt : std::optional(args.store))) {
+        log_.echoTo(&std::cerr);
+        store_ = std::make_unique<eng::KeyValueStore>(path_, &log_);
+    }
+    eng::KeyValueStore& operator*() { return *store_; }
+    eng::KeyValueStore* operator->() { return store_.get(); }
+
+private:
+    std::filesystem::path path_;
+    eng::Log log_;
+    std::unique_ptr<eng::KeyValueStore> store_;
+};
+
+std::string jsonQuoted(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool needsQuotes(std::string_view key) {
+    if (key.empty()) return true;
+    for (unsigned char c : key) {
+        if (c <= ' ' || c == '"' || c == '\\' || c == 0x7f) return true;
+    }
+    return false;
+}
+
+int runList(const SaveArgs& args) {
+    OpenStore store(args);
+    for (const auto& [key, value] : store->values()) {
+        std::cout << (needsQuotes(key) ? jsonQuoted(key) : key) << ' ' << eng::storeTypeName(value) << ' ';
+        if (const int* i = std::get_if<int>(&value)) {
+            std::cout << *i << '\n';
+        } else {
+            std::cout << jsonQuoted(std::get<std::string>(value)) << '\n';
+        }
+    }
+    return kDone;
+}
+
+int runGet(const SaveArgs& args) {
+    OpenStore store(args);
+    std::optional<eng::StoreValue> value = store->find(args.key);
+    if (!value) {
+        std::cerr << "sniper save get: no key " << jsonQuoted(args.key) << " in " << store->file().string() << '\n';
+        return kFailed;
+    }
+    if (const int* i = std::get_if<int>(&*value)) {
+        std::cout << *i << '\n';
+    } else {
+        std::cout << std::get<std::string>(*value) << '\n';
+    }
+    return kDone;
+}
+
+std::optional<int> parseInt32(const std::string& text) {
+    int value = 0;
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error == std::errc::result_out_of_range && end == last) {
+        std::cerr << "sniper save set: " << text
+                  << " is outside the 32-bit range -2147483648..2147483647\n";
+        return std::nullopt;
+    }
+    if (error != std::errc() || end != last) {
+        std::cerr << "sniper save set: " << jsonQuoted(text) << " is not a whole number\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
+int commit(eng::KeyValueStore& store, std::string_view action) {
+    if (store.flush()) return kDone;
+    std::cerr << "sniper save " << action << ": nothing changed on disk\n";
+    return kFailed;
+}
+
+int runSet(const SaveArgs& args) {
+    std::optional<int> value = parseInt32(args.value);
+    if (!value) return kBadInput;
+    OpenStore store(args);
+    store->setInt(args.key, *value);
+    return commit(*store, "set");
+}
+
+int runSetText(const SaveArgs& args) {
+    OpenStore store(args);
+    store->setString(args.key, args.value);
+    return commit(*store, "set-text");
+}
+
+int runExport(const SaveArgs& args) {
+    OpenStore store(args);
+    std::cout << store->exportJson();
+    return kDone;
+}
+
+int runImport(const SaveArgs& args) {
+    std::string text;
+    std::string error;
+    if (eng::readWholeFile(args.file, text, error) != eng::ReadStatus::Ok) {
+        if (error.empty()) error = "no such file";
+        std::cerr << "sniper save import: " << args.file << ": " << error << "; the store is unchanged\n";
+        return kBadInput;
+    }
+    OpenStore store(args);
+    std::string problem;
+    switch (store->importJson(text, problem)) {
+    case eng::KeyValueStore::ImportResult::Imported: return kDone;
+    case eng::KeyValueStore::ImportResult::BadDocument:
+        std::cerr << "sniper save import: " << args.file << ": " << problem << "; the store is unchanged\n";
+        return kBadInput;
+    case eng::KeyValueStore::ImportResult::WriteFailed: break;
+    }
+    std::cerr << "sniper save import: could not write the save (" << problem << "); the store is unchanged\n";
+    return kFailed;
+}
+
+using Action = int (*)(const SaveArgs&);
+
+// Words after the action that no option took end up with `save` (it allows extras so that the
+// message can name them); they are refused before the action runs.
+void refuseExtras(const CLI::App& save) {
+    if (!save.remaining().empty()) {
+        throw CLI::ValidationError("sniper save: unexpected argument '" + save.remaining().front() + "'");
+    }
+}
+
+CLI::App* addAction(CLI::App& save, const char* name, const char* help, Action action,
+                    const std::shared_ptr<SaveArgs>& args, int& exitCode) {
+    CLI::App* sub = save.add_subcommand(name, help);
+    sub->fallthrough();  // --store may follow the action
+    sub->callback([&save, action, args, &exitCode] {
+        refuseExtras(save);
+        exitCode = action(*args);
+    });
+    return sub;
+}
+
+}  // namespace
+
+void addSaveCommand(CLI::App& cli, int& exitCode) {
+    auto args = std::make_shared<SaveArgs>();
+    CLI::App* save = cli.add_subcommand("save", "Inspect and edit a save file");
+    save->add_option("--store", args->store,
+                     "Save file (default: $SNIPER_STORE, then the user's data folder)");
+    save->require_subcommand(0, 1);
+    save->allow_extras();
+    save->callback([save] {
+        refuseExtras(*save);
+        if (save->get_subcommands().empty()) {
+            throw CLI::ValidationError(
+                "sniper save: name an action: list, get KEY, set KEY INTEGER, set-text KEY TEXT, export, import FILE");
+        }
+    });
+
+    addAction(*save, "list", "Print every key: KEY TYPE VALUE", runList, args, exitCode);
+    addAction(*save, "get", "Print the value of KEY (exit 1 when absent)", runGet, args, exitCode)
+        ->add_option("KEY", args->key, "Key")->required();
+    CLI::App* set = addAction(*save, "set", "Store a 32-bit integer under KEY", runSet, args, exitCode);
+    set->add_option("KEY", args->key, "Key")->required();
+    set->add_option("INTEGER", args->value, "Value, -2147483648..2147483647")->required();
+    CLI::App* setText = addAction(*save, "set-text", "Store a text under KEY", runSetText, args, exitCode);
+    setText->add_option("KEY", args->key, "Key")->required();
+    setText->add_option("TEXT", args->value, "Value")->required();
+    addAction(*save, "export", "Print the store as JSON", runExport, args, exitCode);
+    addAction(*save, "import", "Replace the store with a JSON file (as export prints it)", runImport, args,
+              exitCode)
+        ->add_option("FILE", args->file, "JSON file")->required();
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// `sniper save`: inspect and edit a save file.
+//
+// How main calls it: include "app/SaveCommand.h" and, next to app::addRunCommand,
+//   app::addSaveCommand(cli, exitCode);   // `exitCode` must outlive cli.parse()
+// The chosen action runs inside cli.parse() and sets exitCode; main returns it. CLI11's
+// ParseError (missing or unknown arguments) must give exit code 2, help 0: main's existing
+// catch blocks do exactly that.
+//
+// Usage:
+//   sniper save [--store PATH] list              one line per key: `KEY TYPE VALUE`, sorted;
+//                                                TYPE is int or text; a text VALUE is printed as
+//                                                a JSON string, a KEY too when it holds a space,
+//                                                a quote, a backslash or a control character
+//   sniper save [--store PATH] get KEY           the value alone (a text as it is)
+//   sniper save [--store PATH] set KEY INTEGER   a 32-bit signed integer ("-5" works as it is)
+//   sniper save [--store PATH] set-text KEY TEXT (a TEXT starting with "-": put "--" before it)
+//   sniper save [--store PATH] export            the store as JSON, as in the save file
+//   sniper save [--store PATH] import FILE       replaces the whole store with FILE's, atomically,
+//                                                after checking it (a clean save, as export gives)
+// --store may also come after the action. Without it: SNIPER_STORE, then the user's data
+// folder (see StorePath.h).
+//
+// Exit codes: 0 done; 1 `get` of an absent key, or the save file could not be written; 2 bad
+// arguments (missing, not a whole number, outside the 32-bit range) or a bad import file (the
+// store is then unchanged). Messages go to stderr. A damaged save file is reported on stderr
+// and moved aside, as the game does.
+// Do not edit the save while the game runs: the game's next write replaces it.
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+void addSaveCommand(CLI::App& cli, int& exitCode);
+
+}  // namespace app

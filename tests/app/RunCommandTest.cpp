@@ -1,0 +1,56 @@
+// `sniper run` end to end: the real program runs the demo scene headless.
+#include <gtest/gtest.h>
+
+#include "tests/app/SniperProgram.h"
+
+namespace {
+
+class RunCli : public testing_support::SniperProgram {
+protected:
+    std::filesystem::path store = dir / "save.json";
+    testing_support::Result run(std::vector<std::string> args) {
+        args.insert(args.begin(), "run");
+        args.insert(args.end(), {"--store", store.string()});
+        return sniper(std::move(args));
+    }
+};
+
+}  // namespace
+
+TEST_F(RunCli, RunsTheSceneForItsSecondsAndPrintsTheLog) {
+    const auto r = run({"demo", "--seconds", "2.5", "--fps", "20"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("demo scene loaded: 2 objects"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("blink 2 at"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("blink 3"), std::string::npos) << "2.5 s hold two blinks, not three:\n" << r.out;
+    store = dir / "fresh.json";  // from a fresh save, the same arguments give the same run
+    EXPECT_EQ(run({"demo", "--seconds", "2.5", "--fps", "20"}).out, r.out);
+}
+
+TEST_F(RunCli, ProgressSurvivesTheProcess) {
+    ASSERT_EQ(run({"demo", "--seconds", "0.1"}).exitCode, 0);
+    const auto second = run({"demo", "--seconds", "0.1"});
+    EXPECT_NE(second.out.find("demo run 2"), std::string::npos) << second.out;
+    const auto saved = sniper({"save", "--store", store.string(), "get", "DemoRuns"});
+    EXPECT_EQ(saved.out, "2\n");
+}
+
+TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"nowhere"}, "no scene named 'nowhere'"},
+        {{"demo", "--fps", "0"}, "--fps"},
+        {{"demo", "--seconds", "-1"}, "--seconds"},
+        {{"demo", "--seconds", "soon"}, "--seconds"},
+        {{"demo", "--seed", "x"}, "--seed"},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(sniper({}).exitCode, 2) << "a subcommand is required";
+}
