@@ -5,6 +5,7 @@
 #include "app/ContentPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneContent.h"
+#include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 
 namespace app {
@@ -42,11 +43,22 @@ public:
     void Report() { log().write("spinner yaw " + std::to_string(static_cast<int>(transform().eulerAngles().y))); }
 };
 
+// Reports each press of the fire button.
+class Trigger : public eng::Component {
+public:
+    void Update() override {
+        if (engine().service<eng::Input>().buttonPressed("Fire1")) {
+            log().write("fire pressed at frame " + std::to_string(time().frameCount()));
+        }
+    }
+};
+
 }  // namespace
 
 void registerDemoScene(eng::Engine& engine) {
     auto& registry = eng::ComponentRegistry::global();
     registry.add<Beacon>("Beacon").field("interval", &Beacon::interval).op("Blink", &Beacon::Blink);
+    registry.add<Trigger>("Trigger");
     registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond).op("Report", &Spinner::Report);
 
     engine.scenes().add("demo", [](eng::Engine& e) {

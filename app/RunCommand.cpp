@@ -1,14 +1,17 @@
 #include "app/RunCommand.h"
 
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/DemoScene.h"
 #include "app/StorePath.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/store/StoreService.h"
 
 namespace app {
@@ -20,6 +23,7 @@ struct RunOptions {
     double fps = 60.0;
     std::uint64_t seed = 1;
     std::string store;
+    std::string input;
 };
 
 void registerScenes(eng::Engine& engine) { registerDemoScene(engine); }
@@ -36,6 +40,16 @@ int run(const RunOptions& options) {
         for (const auto& name : engine.scenes().names()) std::cerr << ' ' << name;
         std::cerr << '\n';
         return 2;
+    }
+    if (!options.input.empty()) {
+        std::ifstream in(options.input);
+        if (!in) {
+            std::cerr << "sniper run: cannot read the input script '" << options.input << "'\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        engine.service<eng::Input>().loadScript(text.str(), options.input);
     }
     engine.scenes().load(options.scene);
     const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
@@ -54,6 +68,7 @@ void addRunCommand(CLI::App& cli, int& exitCode) {
     cmd->add_option("--fps", options->fps, "Frames per second (frame length 1/F)")->check(CLI::Range(1.0, 10000.0));
     cmd->add_option("--seed", options->seed, "Seed of the random source");
     cmd->add_option("--store", options->store, "Save store file");
+    cmd->add_option("--input", options->input, "Input script: timed events, one per line");
     cmd->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

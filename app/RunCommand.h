@@ -1,6 +1,7 @@
 #pragma once
-// `sniper run SCENE [--seconds S] [--fps F] [--seed N] [--store PATH]`: runs a registered scene
-// headless on a fixed frame length, then prints the diagnostic log lines it produced.
+// `sniper run SCENE [--seconds S] [--fps F] [--seed N] [--store PATH] [--input SCRIPT]`: runs a
+// registered scene headless on a fixed frame length, fed by an input script of timed events,
+// then prints the diagnostic log lines it produced.
 // Exit codes: 0 done, 2 bad arguments or unknown scene.
 #include <CLI/CLI.hpp>
 

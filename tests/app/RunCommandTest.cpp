@@ -20,7 +20,7 @@ protected:
 TEST_F(RunCli, RunsTheSceneForItsSecondsAndPrintsTheLog) {
     const auto r = run({"demo", "--seconds", "2.5", "--fps", "20"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("demo scene loaded: 2 objects"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("demo scene loaded: 3 objects"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("blink 2 at"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("blink 3"), std::string::npos) << "2.5 s hold two blinks, not three:\n" << r.out;
     store = dir / "fresh.json";  // from a fresh save, the same arguments give the same run
@@ -53,4 +53,16 @@ TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwo) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(sniper({}).exitCode, 2) << "a subcommand is required";
+}
+
+TEST_F(RunCli, PlaysAnInputScript) {
+    const auto script = dir / "input.txt";
+    testing_support::writeFile(script, "0.50 mouse down left\n0.60 mouse up left\n1.00 button down Fire1\nbogus line\n");
+    const auto r = run({"demo", "--seconds", "1.5", "--fps", "10", "--input", script.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Frames of 0.1 s: an event due at 0.5 s lands at the start of frame 5.
+    EXPECT_NE(r.out.find("fire pressed at frame 5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("fire pressed at frame 10\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("line 4"), std::string::npos) << "the bad line is reported:\n" << r.out;
+    EXPECT_EQ(run({"demo", "--input", (dir / "missing.txt").string()}).exitCode, 2);
 }
