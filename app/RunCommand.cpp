@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "app/EngineKinds.h"
 #include "app/StorePath.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -26,7 +27,10 @@ struct RunOptions {
     std::string input;
 };
 
-void registerScenes(eng::Engine& engine) { registerDemoScene(engine); }
+void registerScenes(eng::Engine& engine) {
+    registerEngineKinds();
+    registerDemoScene(engine);
+}
 
 int run(const RunOptions& options) {
     eng::Engine engine(options.seed);

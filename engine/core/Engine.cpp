@@ -76,6 +76,7 @@ GameObject& Engine::cloneInto(const GameObject& original, GameObject* parent, Re
     to.localPosition_ = from.localPosition_;
     to.localRotation_ = from.localRotation_;
     to.localScale_ = from.localScale_;
+    ++Transform::changes_;
     table[&from] = &to;
     if (parent) {
         to.parent_ = &parent->transform();

@@ -64,7 +64,7 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = eulerDegrees(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(eulerDegrees(degrees)); }
 
 glm::mat4 Transform::localToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -85,11 +85,11 @@ glm::quat Transform::rotation() const {
 glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::setPosition(glm::vec3 world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(glm::quat world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
@@ -118,7 +118,7 @@ void Transform::rotate(glm::vec3 degrees, bool worldSpace) {
     if (worldSpace) {
         setRotation(turn * rotation());
     } else {
-        localRotation_ = glm::normalize(localRotation_ * turn);
+        setLocalRotation(localRotation_ * turn);
     }
 }
 
@@ -137,6 +137,7 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    ++changes_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -154,13 +155,14 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     const glm::vec3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    ++changes_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         auto safeDiv = [](float v, float s) { return std::abs(s) > kEpsilon ? v / s : v; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     engine().refreshHierarchy(gameObject());
 }

@@ -5,6 +5,7 @@
 // computed through the parent chain on request (hierarchies in this game are shallow).
 // Axes follow a left-handed, y-up convention: forward is +z, right is +x, up is +y.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,9 +25,18 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        ++changes_;
+    }
+    void setLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        ++changes_;
+    }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
     // Euler angles in degrees, applied in the order z, x, y (roll, pitch, yaw).
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
@@ -70,6 +80,11 @@ public:
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
 
+    // Counts every change of any node's placement or parent, and of any object's layer, in the
+    // process, so a layer that caches world placements (physics) can tell cheaply whether
+    // anything moved since it looked.
+    static std::uint64_t changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -80,6 +95,7 @@ private:
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t changes_ = 0;
 };
 
 // Rotation whose forward axis points along `direction` (any length but zero).

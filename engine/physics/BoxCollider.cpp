@@ -1,0 +1,10 @@
+#include "engine/physics/BoxCollider.h"
+
+
+namespace eng {
+
+Shape BoxCollider::shapeFor(const ColliderPose& pose) const {
+    return Shape::box(pose.point(center), glm::abs(size * pose.scale) * 0.5f, pose.rotation);
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace eng {
+
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+
+ColliderPose poseOf(const Transform& t) {
+    const Transform* chain[32];
+    int n = 0;
+    for (const Transform* p = &t; p && n < 32; p = p->parent()) chain[n++] = p;
+    ColliderPose pose;
+    for (int k = n - 1; k >= 0; --k) {
+        const Transform& node = *chain[k];
+        const glm::quat q = node.localRotation();
+        const glm::vec3 s = node.localScale();
+        glm::mat3 local = glm::mat3_cast(q);
+        local[0] *= s.x;
+        local[1] *= s.y;
+        local[2] *= s.z;
+        if (k == n - 1) {  // the root: its local placement is its world placement
+            pose.linear = local;
+            pose.position = node.localPosition();
+            pose.rotation = q;
+            pose.scale = s;
+            continue;
+        }
+        pose.position += pose.linear * node.localPosition();
+        pose.linear = pose.linear * local;
+        pose.rotation = glm::normalize(pose.rotation * q);
+        pose.scale *= s;
+    }
+    return pose;
+}
+
+Shape Collider::worldShape() const { return shapeFor(poseOf(transform())); }
+
+Bounds Collider::bounds() const { return physics_ ? physics_->world().bounds(id_) : Bounds{}; }
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+
+void Collider::OnEnable() { engine().service<Physics>().attach(*this); }
+
+void Collider::OnDisable() {
+    if (physics_) physics_->detach(*this);
+}
+
+}  // namespace eng

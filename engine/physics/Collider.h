@@ -1,0 +1,73 @@
+#pragma once
+// The base of every collider component: a shape on a scene object that the physics queries,
+// trigger contacts and movers see.
+//
+// A collider takes part while it is active and enabled. Its world shape, its object's layer and
+// its trigger flag are read from the object each physics step, and before a query when anything
+// may have moved since (see Physics). Colliders on an object with a Rigidbody (on itself or a
+// parent) move with that body. Colliders without a body are the still world that bodies and
+// character movers collide with, whether or not code moves them; the physics world keeps the
+// ones it has seen moving in a separate index.
+//
+// Sizes are in the object's local units and scale with the object's scale.
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderId.h"
+#include "engine/physics/ColliderPose.h"
+#include "engine/physics/Shape.h"
+
+namespace eng {
+
+class Physics;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider() = default;
+    // A copy (a spawned template) is a new collider: it joins the world on its own.
+    Collider(const Collider& other);
+
+    // Trigger colliders report contacts (OnTriggerEnter/OnTriggerExit) and are never pushed
+    // against; ray queries see them unless Physics is told otherwise.
+    bool isTrigger = false;
+
+    // The shape in world space for the object's current placement.
+    Shape worldShape() const;
+    // World bounds of the shape as the physics world holds it (empty while not taking part).
+    Bounds bounds() const;
+    // The Rigidbody on this object or the nearest parent, if any.
+    Rigidbody* attachedRigidbody() const;
+    // Whether this collider takes part in physics now.
+    bool attached() const { return physics_ != nullptr; }
+    ColliderId worldId() const { return id_; }
+
+    // Join and leave the physics world; a kind that overrides them calls these.
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // The shape in world space for a placement of the object.
+    virtual Shape shapeFor(const ColliderPose& pose) const = 0;
+    // Character movers count as bodies for trigger contacts.
+    virtual bool actsAsBody() const { return false; }
+
+private:
+    friend class Physics;
+    Physics* physics_ = nullptr;
+    ColliderId id_{};
+    Ref<Rigidbody> body_;
+    bool moving_ = false;
+    Shape synced_{};
+    ColliderPose syncedPose_{};
+    const Transform* syncedParent_ = nullptr;
+    std::uint64_t bodiesSeen_ = 0;
+    int syncedLayer_ = -1;
+    bool syncedTrigger_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,351 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeDistance.h"
+
+namespace eng {
+
+namespace {
+
+bool sameShape(const Shape& a, const Shape& b) {
+    return a.type == b.type && a.radius == b.radius && a.centre == b.centre && a.halfExtents == b.halfExtents &&
+           a.halfAxis == b.halfAxis && a.normal == b.normal && a.axes == b.axes && a.field == b.field;
+}
+
+std::uint64_t userOf(Collider& c) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&c)); }
+
+std::string describe(glm::vec3 v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+}  // namespace
+
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
+Physics::Physics(Engine& engine) : engine_(engine) {}
+
+Physics::~Physics() {
+    for (Collider* c : colliders_) c->physics_ = nullptr;
+    for (Rigidbody* b : bodies_) b->attached_ = false;
+}
+
+void Physics::setGravity(glm::vec3 gravity) {
+    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z)) {
+        engine_.log().error("Physics.setGravity: " + describe(gravity) + " is not finite; gravity stays " +
+                            describe(gravity_));
+        return;
+    }
+    gravity_ = gravity;
+}
+
+// ---- membership ----
+
+void Physics::attach(Collider& c) {
+    if (c.physics_) return;
+    c.body_ = c.attachedRigidbody();
+    c.bodiesSeen_ = bodiesVersion_;
+    c.syncedParent_ = c.transform().parent();
+    c.moving_ = c.body_ || c.actsAsBody();
+    c.syncedPose_ = poseOf(c.transform());
+    c.synced_ = c.shapeFor(c.syncedPose_);
+    c.syncedLayer_ = c.gameObject().layer();
+    c.syncedTrigger_ = c.isTrigger;
+    ColliderDesc d;
+    d.shape = c.synced_;
+    d.layer = c.syncedLayer_;
+    d.trigger = c.isTrigger;
+    d.moving = c.moving_;
+    d.user = userOf(c);
+    c.id_ = world_.add(d);
+    c.physics_ = this;
+    colliders_.push_back(&c);
+}
+
+void Physics::detach(Collider& c) {
+    if (c.physics_ != this) return;
+    world_.remove(c.id_);
+    c.id_ = {};
+    c.physics_ = nullptr;
+    c.body_.reset();
+    if (auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) colliders_.erase(it);
+}
+
+void Physics::attach(Rigidbody& b) {
+    if (b.attached_) return;
+    b.attached_ = true;
+    bodies_.push_back(&b);
+    ++bodiesVersion_;
+    stale_ = true;  // its colliders now move with it
+}
+
+void Physics::detach(Rigidbody& b) {
+    if (!b.attached_) return;
+    b.attached_ = false;
+    if (auto it = std::find(bodies_.begin(), bodies_.end(), &b); it != bodies_.end()) bodies_.erase(it);
+    ++bodiesVersion_;
+    stale_ = true;
+}
+
+Collider* Physics::colliderOf(ColliderId id) const {
+    return world_.alive(id) ? reinterpret_cast<Collider*>(static_cast<std::uintptr_t>(world_.user(id))) : nullptr;
+}
+
+// ---- sync ----
+
+void Physics::sync(Collider& c, bool refreshBody) {
+    const Transform& t = c.transform();
+    // Which body a collider belongs to changes only when bodies come or go or it is re-parented.
+    if (refreshBody && (c.bodiesSeen_ != bodiesVersion_ || c.syncedParent_ != t.parent())) {
+        c.body_ = c.attachedRigidbody();
+        c.bodiesSeen_ = bodiesVersion_;
+        c.syncedParent_ = t.parent();
+    }
+    if ((c.body_ || c.actsAsBody()) && !c.moving_) {
+        c.moving_ = true;
+        world_.setMoving(c.id_, true);
+    }
+    const ColliderPose pose = poseOf(t);
+    if (!pose.sameAs(c.syncedPose_)) {
+        if (!c.moving_) {  // seen moving: from now on it lives in the index of moving colliders
+            c.moving_ = true;
+            world_.setMoving(c.id_, true);
+        }
+        c.syncedPose_ = pose;
+    }
+    const Shape s = c.shapeFor(pose);  // also picks up changed sizes, which are not a move
+    if (!sameShape(s, c.synced_)) {
+        world_.setShape(c.id_, s);
+        c.synced_ = s;
+    }
+    const int layer = c.gameObject().layer();
+    if (layer != c.syncedLayer_) {
+        world_.setLayer(c.id_, layer);
+        c.syncedLayer_ = layer;
+    }
+    if (c.isTrigger != c.syncedTrigger_) {
+        world_.setTrigger(c.id_, c.isTrigger);
+        c.syncedTrigger_ = c.isTrigger;
+    }
+}
+
+void Physics::syncTransforms() {
+    stale_ = false;
+    for (Collider* c : colliders_) sync(*c, true);
+    syncedChanges_ = Transform::changeCount();
+}
+
+// ---- queries ----
+
+void Physics::reportOnce(const std::string& fault) {
+    if (std::find(reported_.begin(), reported_.end(), fault) != reported_.end()) return;
+    reported_.push_back(fault);
+    engine_.log().error(fault);
+}
+
+bool Physics::usable(glm::vec3 direction, float maxDistance, const char* query) {
+    const float len2 = glm::dot(direction, direction);
+    if (!(len2 > 0.0f) || !std::isfinite(len2)) {
+        reportOnce(std::string("Physics.") + query + ": direction " + describe(direction) +
+                   " is zero or not finite; the query finds nothing");
+        return false;
+    }
+    if (!(maxDistance >= 0.0f)) {
+        reportOnce(std::string("Physics.") + query + ": length " + std::to_string(maxDistance) +
+                   " is negative or not a number; the query finds nothing");
+        return false;
+    }
+    return true;
+}
+
+QueryFilter Physics::filterFor(LayerMask mask) const {
+    QueryFilter f;
+    f.mask = mask;
+    f.hitTriggers = queriesHitTriggers_;
+    return f;
+}
+
+RaycastHit Physics::toHit(const RayHit& h) const {
+    RaycastHit out;
+    out.point = h.point;
+    out.normal = h.normal;
+    out.distance = h.distance;
+    out.collider = colliderOf(h.collider);
+    return out;
+}
+
+bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
+    RaycastHit ignored;
+    return raycast(origin, direction, ignored, maxDistance, mask);
+}
+
+bool Physics::raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance, LayerMask mask) {
+    if (!usable(direction, maxDistance, "raycast")) return false;
+    prepare();
+    RayHit h;
+    if (!world_.raycast(origin, direction, maxDistance, h, filterFor(mask))) return false;
+    hit = toHit(h);
+    return true;
+}
+
+std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
+    std::vector<RaycastHit> out;
+    raycastAll(origin, direction, out, maxDistance, mask);
+    return out;
+}
+
+std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
+                                float maxDistance, LayerMask mask) {
+    hits.clear();
+    if (!usable(direction, maxDistance, "raycastAll")) return 0;
+    prepare();
+    world_.raycastAll(origin, direction, maxDistance, rayHits_, filterFor(mask));
+    for (const RayHit& h : rayHits_) hits.push_back(toHit(h));
+    return hits.size();
+}
+
+bool Physics::checkSphere(glm::vec3 centre, float radius, LayerMask mask) {
+    if (!(radius >= 0.0f)) {
+        reportOnce("Physics.checkSphere: radius " + std::to_string(radius) + " is negative; nothing is touched");
+        return false;
+    }
+    prepare();
+    return world_.checkSphere(centre, radius, filterFor(mask));
+}
+
+std::vector<Collider*> Physics::overlapSphere(glm::vec3 centre, float radius, LayerMask mask) {
+    std::vector<Collider*> out;
+    if (!(radius >= 0.0f)) {
+        reportOnce("Physics.overlapSphere: radius " + std::to_string(radius) + " is negative; nothing is touched");
+        return out;
+    }
+    prepare();
+    world_.overlapSphere(centre, radius, ids_, filterFor(mask));
+    for (ColliderId id : ids_) out.push_back(colliderOf(id));
+    return out;
+}
+
+bool Physics::groundHeight(float x, float z, float& height) {
+    prepare();
+    return world_.groundHeight(x, z, height);
+}
+
+const std::vector<Physics::Contact>& Physics::solidContacts(const Shape& shape, ColliderId self, LayerMask mask) {
+    std::vector<Contact>& out = pushes_;
+    out.clear();
+    QueryFilter f;
+    f.mask = mask;
+    f.hitTriggers = false;
+    f.ignore = self;
+    world_.overlapShape(shape, ids_, f);
+    for (ColliderId id : ids_) {
+        Collider* other = colliderOf(id);
+        if (!other || other->body_) continue;  // bodies are not pushed against
+        const Shape& s = world_.shape(id);
+        Separation sep;
+        if (separation(shape, s, sep) && sep.distance < 0.0f) out.push_back({other, sep.normal, -sep.distance});
+    }
+    return out;
+}
+
+// ---- the physics step ----
+
+void Physics::fixedStep() {
+    const float step = engine_.time().fixedDeltaTime();
+    syncTransforms();
+    for (Rigidbody* b : bodies_) {  // no game code runs in here, so the list holds still
+        if (b->isKinematic) continue;
+        b->integrate(step, gravity_);
+        pushOut(*b);
+    }
+    for (Collider* c : colliders_) {
+        if (c->body_) sync(*c, false);
+    }
+    updateTriggers();
+}
+
+// Pushes a body's solid colliders out of what they sank into.
+void Physics::pushOut(Rigidbody& body) {
+    for (Collider* c : colliders_) {
+        if (c->body_.get() != &body || c->isTrigger) continue;
+        for (int pass = 0; pass < 4; ++pass) {
+            sync(*c, false);
+            const auto& contacts = solidContacts(c->synced_, c->id_);
+            if (contacts.empty()) break;
+            const auto deepest = std::max_element(contacts.begin(), contacts.end(),
+                                                  [](const Contact& a, const Contact& b) { return a.depth < b.depth; });
+            Transform& t = body.transform();
+            t.setPosition(t.position() + deepest->normal * deepest->depth);
+            const float into = glm::dot(body.velocity_, deepest->normal);
+            if (into < 0.0f) body.velocity_ -= deepest->normal * into;
+        }
+    }
+}
+
+void Physics::updateTriggers() {
+    contacts_.begin();
+    for (Collider* t : colliders_) {
+        if (!t->isTrigger) continue;
+        QueryFilter f;
+        f.mask = kAllLayers;
+        f.ignore = t->id_;
+        world_.overlapShape(t->synced_, ids_, f);
+        for (ColliderId id : ids_) {
+            Collider* o = colliderOf(id);
+            if (!o || &o->gameObject() == &t->gameObject()) continue;
+            if (t->body_ && t->body_ == o->body_) continue;
+            const bool bodied = t->body_ || t->actsAsBody() || o->body_ || o->actsAsBody();
+            if (bodied) contacts_.add(*t, t->id_, *o, id);
+        }
+    }
+    contacts_.finish(ended_, started_);
+    for (const auto& p : ended_) deliver(p, false);
+    for (const auto& p : started_) deliver(p, true);
+}
+
+namespace {
+// Calls the trigger callback on every active component of `object`.
+void notify(GameObject& object, Collider& other, bool enter) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
+    }
+    const Ref<Collider> otherRef(&other);
+    for (auto& ref : targets) {
+        Component* c = ref.get();
+        if (!otherRef) return;
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (enter) c->OnTriggerEnter(other);
+        else c->OnTriggerExit(other);
+    }
+}
+
+void notifySides(Collider& self, Collider& other, bool enter) {
+    const Ref<Collider> selfRef(&self);
+    notify(self.gameObject(), other, enter);
+    if (!selfRef) return;
+    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &self.gameObject()) {
+        notify(body->gameObject(), other, enter);
+    }
+}
+}  // namespace
+
+void Physics::deliver(const TriggerContacts::Pair& pair, bool enter) {
+    Collider* a = pair.first.get();
+    Collider* b = pair.second.get();
+    if (!a || !b) return;  // a removed collider: nobody is left to tell
+    const Ref<Collider> second(b);
+    notifySides(*a, *b, enter);
+    if (Collider* bb = second.get(); bb && pair.first) notifySides(*bb, *pair.first.get(), enter);
+}
+
+}  // namespace eng

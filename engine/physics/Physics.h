@@ -1,0 +1,138 @@
+#pragma once
+// The physics service of an engine: `engine.service<Physics>()`.
+//
+// It holds every active collider in a PhysicsWorld and answers the game's queries; it moves the
+// rigid bodies and reports trigger contacts at each physics step.
+//
+// Physics step (the engine's fixedStep hook, after the components' FixedUpdate):
+//   1. colliders take their objects' current placement, layer and trigger flag;
+//   2. rigid bodies are integrated over the fixed step (see Rigidbody) and pushed out of solid
+//      colliders that have no body of their own (the ground, rocks, trees);
+//   3. trigger contacts are compared with the last step: OnTriggerExit, then OnTriggerEnter, on
+//      every active component of both objects (and of the body's object when a collider sits on a
+//      child of its Rigidbody), once per contact end and start (see TriggerContacts).
+//
+// Queries see the scene as it is: the service syncs before a query whenever any scene node
+// moved since the last sync (Transform::changeCount), after each pass of the frame (frame
+// start, physics step, Update, LateUpdate: layers and flags may have changed) and after its
+// own movers (character mover, navigation agent, waypoint mover) moved something.
+//
+// Query contract (as PhysicsWorld): rays ignore colliders containing their start; `raycastAll`
+// lists every collider struck, FARTHEST FIRST (the last entry is the nearest); the default
+// mask sees every layer except layer 2; triggers are seen while `queriesHitTriggers` is set
+// (the default). Lengths in metres, default unlimited. A zero or non-finite direction or a
+// negative length finds nothing and is reported in the log once per kind of fault.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerContacts.h"
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+
+class Physics final : public EngineService {
+public:
+    static constexpr float kUnlimited = INFINITY;
+
+    explicit Physics(Engine& engine);
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    // Gravity for bodies that use it, metres per second² (default 0, -9.81, 0).
+    glm::vec3 gravity() const { return gravity_; }
+    void setGravity(glm::vec3 gravity);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void setQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+    bool raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance = kUnlimited,
+                 LayerMask mask = kDefaultRaycastLayers);
+    bool raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = kUnlimited,
+                 LayerMask mask = kDefaultRaycastLayers);
+    std::vector<RaycastHit> raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance = kUnlimited,
+                                       LayerMask mask = kDefaultRaycastLayers);
+    // The same into a vector the caller keeps (cleared first); returns the count.
+    std::size_t raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits, float maxDistance,
+                           LayerMask mask = kDefaultRaycastLayers);
+    bool checkSphere(glm::vec3 centre, float radius, LayerMask mask = kDefaultRaycastLayers);
+    std::vector<Collider*> overlapSphere(glm::vec3 centre, float radius, LayerMask mask = kDefaultRaycastLayers);
+    // Height of the ground colliders (terrain, ground plane) over world x, z.
+    bool groundHeight(float x, float z, float& height);
+
+    // Reads every collider's placement now.
+    void syncTransforms();
+    // Tells the service that objects moved, so the next query syncs first.
+    void markMoved() { stale_ = true; }
+
+    // A solid contact of a shape with a collider that has no Rigidbody (the ground, rocks, trees,
+    // animals moved by code, character movers).
+    struct Contact {
+        Collider* other;
+        glm::vec3 normal;  // from the other collider toward the shape
+        float depth;       // how far the shape sinks in (> 0)
+    };
+    // Contacts of `shape` (convex) with such solid colliders on `mask`, except the collider
+    // `self`. The list is the service's own and lasts until the next call.
+    const std::vector<Contact>& solidContacts(const Shape& shape, ColliderId self, LayerMask mask = kAllLayers);
+
+    PhysicsWorld& world() { return world_; }
+    const PhysicsWorld& world() const { return world_; }
+    Collider* colliderOf(ColliderId id) const;
+    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t triggerContactCount() const { return contacts_.size(); }
+
+    void frameStart() override { stale_ = true; }
+    void fixedStep() override;
+    void afterUpdate() override { stale_ = true; }
+    void afterLateUpdate() override { stale_ = true; }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+
+    void attach(Collider& c);
+    void detach(Collider& c);
+    void attach(Rigidbody& b);
+    void detach(Rigidbody& b);
+    void sync(Collider& c, bool refreshBody);
+    void prepare() {
+        if (stale_ || Transform::changeCount() != syncedChanges_) syncTransforms();
+    }
+    bool usable(glm::vec3 direction, float maxDistance, const char* query);
+    QueryFilter filterFor(LayerMask mask) const;
+    RaycastHit toHit(const RayHit& h) const;
+    void pushOut(Rigidbody& body);
+    void updateTriggers();
+    void deliver(const TriggerContacts::Pair& pair, bool enter);
+    void reportOnce(const std::string& fault);
+
+    Engine& engine_;
+    PhysicsWorld world_;
+    std::vector<Collider*> colliders_;  // in the order they joined
+    std::vector<Rigidbody*> bodies_;
+    TriggerContacts contacts_;
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+    bool stale_ = true;
+    std::uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the last sync
+    std::uint64_t bodiesVersion_ = 1;  // counts bodies coming and going
+    std::vector<std::string> reported_;
+    // Scratch, kept between calls.
+    std::vector<RayHit> rayHits_;
+    std::vector<ColliderId> ids_;
+    std::vector<Contact> pushes_;
+    std::vector<TriggerContacts::Pair> ended_, started_;
+};
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// A body moved by the physics step: velocity, gravity, drag, pushes.
+//
+// Every physics step (after the components' FixedUpdate) the Physics service integrates each
+// active body that is not kinematic:
+//   velocity += (gravity if useGravity + force / mass) × step;  velocity /= 1 + drag × step
+//   angular velocity += torque / inertia × step;  angular velocity /= 1 + angularDrag × step
+//   position += velocity × step;  rotation turns by angular velocity × step
+// then pushes the body's solid colliders out of the static colliders (solid, without a body of
+// their own) they sank into, dropping the velocity into the surface (no bounce, no friction). Bodies do not collide
+// with each other. Units: kilograms, metres, seconds; angular velocity in radians per second.
+// The inertia is that of a solid ball as wide as the body's colliders (at least 10 cm).
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+enum class ForceMode {
+    Force,           // newtons, applied over the next step
+    Acceleration,    // metres per second², over the next step, whatever the mass
+    Impulse,         // newton seconds, at once
+    VelocityChange,  // metres per second, at once, whatever the mass
+};
+
+class Rigidbody : public Component {
+public:
+    float mass = 1.0f;  // kilograms; values below 1e-7 are raised to it
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool useGravity = true;
+    bool isKinematic = false;  // moved only by code; forces and gravity do nothing
+
+    glm::vec3 velocity() const { return velocity_; }
+    void setVelocity(glm::vec3 v) { velocity_ = v; }
+    glm::vec3 angularVelocity() const { return angularVelocity_; }
+    void setAngularVelocity(glm::vec3 w) { angularVelocity_ = w; }
+
+    void addForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
+    // Torque in newton metres (Force), or its analogues for the other modes.
+    void addTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+    float safeMass() const;
+    float inertia() const;
+    void integrate(float step, glm::vec3 gravity);
+
+    glm::vec3 velocity_{0.0f};
+    glm::vec3 angularVelocity_{0.0f};
+    glm::vec3 force_{0.0f};
+    glm::vec3 torque_{0.0f};
+    bool attached_ = false;
+};
+
+}  // namespace eng

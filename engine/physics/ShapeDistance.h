@@ -1,0 +1,29 @@
+#pragma once
+// Separation between two shapes: the gap between their surfaces and the direction that parts
+// them. Used by trigger contacts, the character mover and rigid bodies meeting the ground; the
+// ray casts do not need it.
+//
+// Convex shapes (sphere, box, capsule) are a core (point, box or segment) grown by a radius;
+// the distance between cores comes from a GJK search run in double precision, and the radii
+// are subtracted afterwards. Shapes whose cores overlap report a depth of at least the sum of
+// their radii, with the normal pointing from b's centre toward a's: good enough to push apart
+// shallow overlaps, which is all the movers produce with their short sub-steps.
+#include <glm/vec3.hpp>
+
+#include "engine/physics/Shape.h"
+
+namespace eng {
+
+struct Separation {
+    float distance = 0.0f;   // surface gap in metres; negative: overlap depth
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};  // unit, from b toward a: moving a along it parts them
+};
+
+// `a` must be convex (sphere, box or capsule); `b` may be any shape. False when there is
+// nothing to measure (b is a height field and a lies wholly outside its grid).
+bool separation(const Shape& a, const Shape& b, Separation& out);
+
+// Whether two shapes touch or overlap (any pair; ground against ground is never reported).
+bool shapesOverlap(const Shape& a, const Shape& b);
+
+}  // namespace eng
