@@ -2,6 +2,11 @@
 add_library(sniper_options INTERFACE)
 target_compile_options(sniper_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
+# GCC 12 at -O3 reports -Wrestrict inside std::string concatenation (a known false positive of
+# the compiler, not of our code).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(sniper_options INTERFACE -Wno-restrict)
+endif()
 if(SNIPER_WERROR)
   target_compile_options(sniper_options INTERFACE -Werror)
 endif()

@@ -77,7 +77,7 @@ Core triangleCore(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
 }
 
 struct Vertex {
-    dvec3 a, b, w;  // support points on A and B, w = a - b
+    dvec3 a{0.0}, b{0.0}, w{0.0};  // support points on A and B, w = a - b
 };
 
 // Reduces `s` (n points) to the sub-simplex nearest the origin; fills barycentric weights.
