@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 // Waits and delays are compared with a little slack, so a 3 s wait over 180 frames of 1/60 s
 // ends on frame 180 rather than 181 when the sum of the frame lengths rounds down.
 constexpr double kTimeSlack = 1e-9;
@@ -16,8 +21,8 @@ Engine::Engine(std::uint64_t seed)
     : random_(seed),
       scenes_(*this),
       frameClock_(std::make_unique<FixedFrameClock>(1.0 / 60.0)),
-      wallClock_(std::make_unique<SystemWallClock>()),
-      previous_(g_current) {
+      wallClock_(std::make_unique<SystemWallClock>()) {
+    liveEngines().push_back(this);
     g_current = this;
 }
 
@@ -37,7 +42,9 @@ Engine::~Engine() {
     retiredComponents_.clear();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(typeid(**it));
     services_.clear();
-    if (g_current == this) g_current = previous_;
+    auto& live = liveEngines();
+    std::erase(live, this);
+    if (g_current == this) g_current = live.empty() ? nullptr : live.back();
 }
 
 Engine* Engine::current() { return g_current; }
@@ -53,6 +60,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 GameObject& Engine::createTemplate(std::string name) {
     templates_.push_back(std::make_unique<GameObject>(*this, std::move(name), false));
+    templates_.back()->sceneOwned_ = buildingScene;
     return *templates_.back();
 }
 
@@ -73,8 +81,10 @@ GameObject& Engine::cloneInto(const GameObject& original, GameObject* parent, Re
     table[&original] = &copy;
     const Transform& from = original.transform();
     Transform& to = copy.transform();
-    to.localPosition_ = from.localPosition_;
-    to.localRotation_ = from.localRotation_;
+    // The copy of the top object starts where the original stands in the world; the objects
+    // under it keep their places relative to it.
+    to.localPosition_ = parent ? from.localPosition_ : from.position();
+    to.localRotation_ = parent ? from.localRotation_ : from.rotation();
     to.localScale_ = from.localScale_;
     ++Transform::changes_;
     table[&from] = &to;
@@ -111,7 +121,12 @@ GameObject& Engine::instantiate(const GameObject& original, GameObject* parent) 
             if (f.remap) f.remap(*c, table);
         }
     }
-    if (parent) copy.transform().setParent(&parent->transform(), true);
+    if (parent) {
+        // Under a parent the copy keeps the original's local placement, relative to the parent.
+        copy.transform().setParent(&parent->transform(), false);
+        copy.transform().setLocalPosition(original.transform().localPosition());
+        copy.transform().setLocalRotation(original.transform().localRotation());
+    }
     endBatch();
     return copy;
 }
@@ -192,8 +207,20 @@ void Engine::removeObjectNow(GameObject& object) {
     for (auto& child : children) {
         if (child) removeObjectNow(*child);
     }
-    for (auto& c : object.components_) {
-        if (!c->removing_) retireComponent(*c);
+    // A component's OnDisable or OnDestroy may add or remove components: retire from a
+    // snapshot, and again until none is left.
+    for (bool more = true; more;) {
+        more = false;
+        std::vector<Ref<Component>> snapshot;
+        for (auto& c : object.components_) {
+            if (!c->removing_) snapshot.emplace_back(c.get());
+        }
+        for (auto& ref : snapshot) {
+            if (Component* c = ref.get(); c && !c->removing_) {
+                retireComponent(*c);
+                more = true;
+            }
+        }
     }
     object.transform().detachFromParent();
     object.clearHandles();
@@ -201,6 +228,7 @@ void Engine::removeObjectNow(GameObject& object) {
 
 void Engine::removeComponentNow(Component& component) {
     retireComponent(component);
+    if (component.owner_->removed_) return;  // its object is going: the whole list goes with it
     auto& list = component.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) {
@@ -266,7 +294,10 @@ void Engine::endBatch() {
 
 void Engine::refreshComponent(Component& c) {
     if (c.removing_ || !c.owner_->inWorld_ || &c == c.owner_->transform_) return;
-    if (batchDepth_ > 0 && !c.awake_) return;  // still waiting for its batch to close
+    if (batchDepth_ > 0 && !c.awake_) {
+        batched_.emplace_back(&c);  // wakes when the batch closes (twice is harmless)
+        return;
+    }
     const bool objectActive = c.owner_->activeInHierarchy();
     if (objectActive && !c.awake_) {
         c.awake_ = true;
@@ -332,6 +363,11 @@ void Engine::compactActive() {
 
 // ---------------------------------------------------------------- the loop
 
+// By index: a hook may make a new service on first use, which joins the list.
+void Engine::forEachService(void (EngineService::*hook)()) {
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) (serviceOrder_[i]->*hook)();
+}
+
 void Engine::tick() { tick(frameClock_->advance()); }
 
 void Engine::runFrames(int frames, double realSecondsEach) {
@@ -340,26 +376,30 @@ void Engine::runFrames(int frames, double realSecondsEach) {
 
 void Engine::tick(double realSeconds) {
     g_current = this;
-    const double real = std::clamp(realSeconds, 0.0, time_.maxDelta_);
+    if (!std::isfinite(realSeconds) || realSeconds < 0.0) {
+        log_.error("tick: frame length " + std::to_string(realSeconds) + " is not a time; 0 is used");
+        realSeconds = 0.0;
+    }
     ++time_.frameCount_;
-    time_.unscaledDeltaTime_ = static_cast<float>(real);
-    time_.unscaledTime_ += real;
-    const double scaled = real * static_cast<double>(time_.timeScale_);
+    // Real time advances by the whole frame; only game time is capped after a stall.
+    time_.unscaledDeltaTime_ = static_cast<float>(realSeconds);
+    time_.unscaledTime_ += realSeconds;
+    const double scaled = std::min(realSeconds, time_.maxDelta_) * static_cast<double>(time_.timeScale_);
     time_.deltaTime_ = static_cast<float>(scaled);
     time_.time_ += scaled;
     time_.fixedOwed_ += scaled;
 
-    for (EngineService* s : serviceOrder_) s->frameStart();
+    forEachService(&EngineService::frameStart);
     scenes_.applyAtFrameStart();
     runPendingStarts();
     runFixedSteps();
     runPendingStarts();
     runPass(kPassUpdate);
-    for (EngineService* s : serviceOrder_) s->afterUpdate();
+    forEachService(&EngineService::afterUpdate);
     runRoutines();
     runDelayedCalls();
     runPass(kPassLate);
-    for (EngineService* s : serviceOrder_) s->afterLateUpdate();
+    forEachService(&EngineService::afterLateUpdate);
     runPass(kPassGui);
     endOfFrame();
 }
@@ -402,7 +442,7 @@ void Engine::runFixedSteps() {
         time_.fixedTime_ += step;
         time_.inFixedStep_ = true;
         runPass(kPassFixed);
-        for (EngineService* s : serviceOrder_) s->fixedStep();
+        forEachService(&EngineService::fixedStep);
         time_.inFixedStep_ = false;
         ++steps;
         runPendingStarts();
@@ -456,7 +496,7 @@ void Engine::endOfFrame() {
         std::erase_if(calls_, [](const DelayedCall& d) { return d.cancelled; });
         cancelledCalls_ = 0;
     }
-    for (EngineService* s : serviceOrder_) s->endOfFrame();
+    forEachService(&EngineService::endOfFrame);
 }
 
 void Engine::unloadScene() {
@@ -467,7 +507,11 @@ void Engine::unloadScene() {
     for (auto& r : roots) {
         if (r) removeObjectNow(*r);
     }
-    removeAtFrameEnd_.clear();
+    // Templates built with the scene go with it; templates made in code stay.
+    for (std::size_t i = 0; i < templates_.size(); ++i) {
+        GameObject& t = *templates_[i];
+        if (t.sceneOwned_ && !t.removed_ && !t.transform().parent()) removeObjectNow(t);
+    }
 }
 
 // ---------------------------------------------------------------- routines
@@ -498,12 +542,18 @@ void Engine::resume(std::size_t index) {
     RoutineEntry& r = routines_[index];
     r.running = false;
     if (r.stopped || r.handle.done()) {
-        r.handle.destroy();
-        r.handle = {};
-        ++finishedRoutines_;
+        endRoutine(r);
         return;
     }
     schedule(r);
+}
+
+void Engine::endRoutine(RoutineEntry& r) {
+    // Take the frame out of the list before destroying it: the destructors of its locals
+    // may start routines, and the list may move.
+    Routine::Handle h = std::exchange(r.handle, {});
+    ++finishedRoutines_;
+    h.destroy();
 }
 
 void Engine::schedule(RoutineEntry& r) {
@@ -531,28 +581,27 @@ void Engine::runRoutines() {
     }
 }
 
+// By index throughout: a routine's locals are destroyed with it and may start routines.
 void Engine::stopRoutine(RoutineHandle handle) {
-    for (auto& r : routines_) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& r = routines_[i];
         if (r.id != handle.id || !r.handle) continue;
         if (r.running) {
             r.stopped = true;  // ends when it next suspends
         } else {
-            r.handle.destroy();
-            r.handle = {};
-            ++finishedRoutines_;
+            endRoutine(r);
         }
     }
 }
 
 void Engine::stopRoutines(const Component& owner, std::string_view name) {
-    for (auto& r : routines_) {
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& r = routines_[i];
         if (r.owner != &owner || !r.handle || (!name.empty() && r.name != name)) continue;
         if (r.running) {
             r.stopped = true;
         } else {
-            r.handle.destroy();
-            r.handle = {};
-            ++finishedRoutines_;
+            endRoutine(r);
         }
     }
 }

@@ -59,17 +59,20 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine most recently made and still alive (game statics reach time and the store
-    // through it).
+    // The engine whose frame runs, else the newest one still alive, else nullptr (game statics
+    // reach time and the store through it).
     static Engine* current();
 
     // ---- objects ----
     // A new active object in the running scene (under `parent` when given).
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    // A new template: kept across scene loads, never runs, copied by `instantiate`.
+    // A new template: never runs, copied by `instantiate`. Templates made while a scene is
+    // being built (its content) go with that scene; templates made in code stay for the run.
     GameObject& createTemplate(std::string name);
     // Spawns a copy of `original` (a template or a live object) with its components, their
-    // field values and its children, placed at `position`/`rotation` (world) when given.
+    // field values and its children. Without a parent the copy stands where the original
+    // stands in the world; under `parent` it keeps the original's local placement relative to
+    // that parent; `position`/`rotation` (world) place it explicitly.
     GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
                             GameObject* parent = nullptr);
@@ -160,7 +163,8 @@ public:
     void componentAttached(Component& c);
     void refreshComponent(Component& c);
     void refreshHierarchy(GameObject& root);
-    void unloadScene();  // removes every object not kept across loads
+    void unloadScene();  // removes every object not kept across loads, and the scene's templates
+    bool buildingScene = false;  // set by SceneManager while a scene builds
 
 private:
     struct ActiveEntry {
@@ -199,6 +203,8 @@ private:
     void endOfFrame();
     void resume(std::size_t index);
     void schedule(RoutineEntry& r);
+    void endRoutine(RoutineEntry& r);
+    void forEachService(void (EngineService::*hook)());
     void addActive(Component& c);
     void removeActive(Component& c);
     void compactActive();
@@ -237,7 +243,6 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> serviceOrder_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace eng

@@ -29,7 +29,8 @@ void GameObject::setLayer(int layer) {
 bool GameObject::activeInHierarchy() const {
     if (!inWorld_ || removed_) return false;
     for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) return false;
+        const GameObject& o = t->gameObject();
+        if (!o.activeSelf_ || !o.inWorld_) return false;  // under a template: not running
     }
     return true;
 }

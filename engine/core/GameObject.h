@@ -144,6 +144,7 @@ private:
     bool activeSelf_ = true;
     bool inWorld_;
     bool keepAcrossLoads_ = false;
+    bool sceneOwned_ = false;  // a template built with a scene's content
     bool removalScheduled_ = false;
     bool removed_ = false;
     Transform* transform_ = nullptr;

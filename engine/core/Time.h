@@ -2,7 +2,8 @@
 // Frame and physics time of the loop.
 //
 // Two clocks: real time ignores the time scale; game time advances by real time x time
-// scale (0 freezes it). During a fixed step `deltaTime()` reads the fixed step length, as
+// scale (0 freezes it). A frame adds at most `maximumDeltaTime` to game time; real time always
+// advances by the whole frame. During a fixed step `deltaTime()` reads the fixed step length, as
 // component step handlers expect. Units are seconds throughout.
 #include <cstdint>
 
@@ -10,8 +11,8 @@ namespace eng {
 
 class Time {
 public:
-    // Game (scaled) clock.
-    double time() const { return time_; }
+    // Game (scaled) clock. Inside a fixed step it reads the time of that step.
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     double fixedTime() const { return fixedTime_; }
 
@@ -34,8 +35,8 @@ public:
     int maxFixedStepsPerTick() const { return maxFixedSteps_; }
     void setMaxFixedStepsPerTick(int steps) { maxFixedSteps_ = steps > 0 ? steps : 1; }
 
-    // A single frame never advances real time by more than this (default 1/3 s), so a stall
-    // (a breakpoint, a slow load) does not turn into a burst of game time.
+    // A single frame never advances game time by more than this x the time scale (default
+    // 1/3 s), so a stall (a breakpoint, a slow load) does not turn into a burst of game time.
     double maximumDeltaTime() const { return maxDelta_; }
     void setMaximumDeltaTime(double seconds) { maxDelta_ = seconds > 0.0 ? seconds : 1.0 / 3.0; }
 

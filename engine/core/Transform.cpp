@@ -24,23 +24,25 @@ glm::quat eulerDegrees(glm::vec3 degrees) {
 }
 
 glm::vec3 toEulerDegrees(glm::quat q) {
-    // Inverse of eulerDegrees: R = Ry * Rx * Rz.
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y, z;
-    if (std::abs(sinX) < 0.9999f) {
+    // Inverse of eulerDegrees: R = Ry * Rx * Rz, worked in double so angles near straight up
+    // or down come back exactly.
+    const glm::dmat3 m = glm::mat3_cast(glm::dquat(glm::normalize(q)));
+    const double sinX = std::clamp(-m[2][1], -1.0, 1.0);
+    const double cosX = std::hypot(m[0][1], m[1][1]);
+    const double x = std::atan2(sinX, cosX);
+    double y, z;
+    if (cosX > 1e-4) {  // closer to straight up or down, yaw and roll cannot be told apart
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
+        y = std::atan2(-m[0][2], m[0][0]);  // straight up or down: roll folds into yaw
+        z = 0.0;
     }
-    auto wrap = [](float deg) {
-        deg = std::fmod(deg, 360.0f);
-        return deg < 0.0f ? deg + 360.0f : deg;
+    auto wrap = [](double rad) {
+        double deg = std::fmod(rad * 180.0 / 3.14159265358979323846, 360.0);
+        return static_cast<float>(deg < 0.0 ? deg + 360.0 : deg);
     };
-    return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+    return {wrap(x), wrap(y), wrap(z)};
 }
 
 glm::quat lookRotation(glm::vec3 direction, glm::vec3 up) {

@@ -29,8 +29,10 @@ public:
         localPosition_ = p;
         ++changes_;
     }
+    // A rotation of (near) zero length is no rotation: it reads as the identity.
     void setLocalRotation(glm::quat q) {
-        localRotation_ = glm::normalize(q);
+        const float length = glm::length(q);
+        localRotation_ = length > 1e-12f ? q / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         ++changes_;
     }
     void setLocalScale(glm::vec3 s) {

@@ -235,3 +235,80 @@ TEST(Lifecycle, DisabledComponentsSkipThePassesButKeepTheirRoutines) {
     EXPECT_EQ(j, (Journal{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
     EXPECT_TRUE(rec.isActiveAndEnabled());
 }
+
+namespace {
+struct Helper : eng::Component {};
+// Changes its own object's component list while the object is being removed.
+struct Meddler : eng::Component {
+    eng::Component* sibling = nullptr;
+    void OnDestroy() override {
+        if (sibling) engine().destroyImmediate(*sibling);
+        for (int i = 0; i < 8; ++i) gameObject().addComponent<Helper>();  // forces the list to move
+    }
+};
+struct LateService : eng::EngineService {
+    explicit LateService(eng::Engine&) {}
+};
+template <int N>
+struct Filler : eng::EngineService {
+    explicit Filler(eng::Engine&) {}
+};
+// Makes services on first use from inside a physics step, as a trigger callback might.
+struct StepService : eng::EngineService {
+    eng::Engine& engine;
+    explicit StepService(eng::Engine& e) : engine(e) {}
+    void fixedStep() override {
+        engine.service<LateService>();
+        engine.service<Filler<1>>();
+        engine.service<Filler<2>>();
+        engine.service<Filler<3>>();
+    }
+};
+}  // namespace
+
+TEST(Lifecycle, CallbacksMayChangeTheListsTheEngineIsWalking) {
+    eng::Engine engine;
+    auto& o = engine.createObject("o");
+    auto& meddler = o.addComponent<Meddler>();
+    meddler.sibling = &o.addComponent<Helper>();
+    eng::Ref<eng::Component> last(&o.addComponent<Helper>());
+    engine.service<StepService>();
+    engine.service<Filler<0>>();
+    engine.tick(0.02);  // services made during the step: ASan sees any stale walk
+    engine.destroy(o);
+    engine.tick(0.02);
+    EXPECT_FALSE(last) << "every component of a removed object reads empty";
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST(Lifecycle, CurrentEngineIsNeverOneThatIsGone) {
+    auto first = std::make_unique<eng::Engine>();
+    auto second = std::make_unique<eng::Engine>();
+    EXPECT_EQ(eng::Engine::current(), second.get());
+    second.reset();
+    EXPECT_EQ(eng::Engine::current(), first.get());
+    first = std::make_unique<eng::Engine>();  // the new one is made before the old one goes
+    EXPECT_NE(eng::Engine::current(), nullptr);
+    first.reset();
+    EXPECT_EQ(eng::Engine::current(), nullptr);
+}
+
+TEST(Lifecycle, CopiesStandWhereTheOriginalStandsOrRelativeToTheirParent) {
+    eng::Engine engine;
+    auto& parent = engine.createObject("parent");
+    parent.transform().setPosition({10, 0, 0});
+    auto& child = engine.createObject("child", &parent);
+    child.transform().setLocalPosition({1, 0, 0});
+    EXPECT_EQ(engine.instantiate(child).transform().position(), glm::vec3(11, 0, 0));
+
+    auto& tmpl = engine.createTemplate("crate");
+    tmpl.transform().setLocalPosition({1, 2, 3});
+    auto& under = engine.instantiate(tmpl, &parent);
+    EXPECT_EQ(under.transform().localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(under.transform().position(), glm::vec3(11, 2, 3));
+    auto& placed = engine.instantiate(tmpl, glm::vec3(0, 5, 0), glm::quat(1, 0, 0, 0), &parent);
+    EXPECT_EQ(placed.transform().position(), glm::vec3(0, 5, 0));
+    // An object hung under a template is part of the template, not of the running scene.
+    auto& stray = engine.createObject("stray", &tmpl);
+    EXPECT_FALSE(stray.activeInHierarchy());
+}

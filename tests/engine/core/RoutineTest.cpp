@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -169,4 +170,20 @@ TEST(DelayedCalls, UnknownOperationIsReportedAndSkipped) {
     f.w.invoke("Nope", 0.1);
     EXPECT_FALSE(f.w.isInvoking("Nope"));
     EXPECT_TRUE(f.engine.log().contains("no operation without parameters named 'Nope'"));
+}
+
+TEST(Routines, RealTimeWaitsCountLongFramesInFull) {
+    registerWaiter();
+    Fixture f;
+    f.w.startRoutine(f.w.WaitReal(5.0));
+    int frames = 0;
+    while (!f.w.realDoneAt && frames < 100) {
+        f.engine.tick(1.0);  // longer than the 1/3 s cap on game time per frame
+        ++frames;
+    }
+    EXPECT_EQ(frames, 5);
+    EXPECT_NEAR(f.engine.time().time(), 0.02 + 5.0 / 3.0, 1e-9) << "game time is still capped per frame";
+    f.engine.tick(std::nan(""));
+    EXPECT_TRUE(f.engine.log().contains("is not a time; 0 is used"));
+    EXPECT_TRUE(std::isfinite(f.engine.time().unscaledTime()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneContent.h"
 
 namespace {
 struct Scenes {
@@ -72,4 +73,58 @@ TEST(Scenes, AsyncLoadReportsProgressAndHoldsActivation) {
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(s.engine.scenes().activeName(), "Island");
     EXPECT_EQ(s.engine.find("MenuCanvas"), nullptr);
+}
+
+namespace {
+struct Aimer : eng::Component {
+    eng::Ref<eng::GameObject> target;
+};
+struct Counts : eng::Component {
+    int awake = 0, enabled = 0;
+    eng::GameObject* doomed = nullptr;
+    void Awake() override { ++awake; }
+    void OnEnable() override { ++enabled; }
+    void OnDestroy() override {
+        if (doomed) engine().destroy(*doomed);
+    }
+};
+}  // namespace
+
+TEST(Scenes, ReloadingAContentSceneBuildsFreshTemplates) {
+    eng::ComponentRegistry::global().add<Aimer>("TestAimer").field("target", &Aimer::target);
+    const auto doc = nlohmann::json::parse(R"({
+      "templates": [ { "name": "Shot", "components": [ { "kind": "TestAimer", "fields": { "target": "Player" } } ] } ],
+      "objects":   [ { "name": "Player" } ] })");
+    eng::Engine engine;
+    engine.scenes().add("level", [&](eng::Engine& e) { eng::loadSceneContent(e, doc, "level.json"); });
+    engine.scenes().load("level");
+    engine.tick(0.02);
+    eng::Ref<eng::GameObject> firstShot(engine.findTemplate("Shot"));
+    engine.scenes().load("level");  // restart
+    engine.tick(0.02);
+    EXPECT_FALSE(firstShot) << "the first load's template went with its scene";
+    auto& copy = engine.instantiate(*engine.findTemplate("Shot"));
+    EXPECT_EQ(copy.getComponent<Aimer>()->target.get(), engine.find("Player"));
+}
+
+TEST(Scenes, KeptObjectsCanBeWokenAndRemovedAcrossLoads) {
+    eng::Engine engine;
+    auto& sleeper = engine.createObject("sleeper");
+    sleeper.setActive(false);
+    auto& counts = sleeper.addComponent<Counts>();
+    engine.keepAcrossLoads(sleeper);
+    auto& music = engine.createObject("music");
+    engine.keepAcrossLoads(music);
+    eng::Ref<eng::GameObject> musicRef(&music);
+    engine.scenes().add("a", [&](eng::Engine& e) { e.createObject("manager").addComponent<Counts>().doomed = &music; });
+    engine.scenes().add("b", [&](eng::Engine&) { sleeper.setActive(true); });
+    engine.scenes().load("a");
+    engine.tick(0.02);
+    engine.scenes().load("b");  // unloading "a" asks to remove the kept music
+    engine.tick(0.02);
+    engine.tick(0.02);
+    EXPECT_FALSE(musicRef);
+    EXPECT_EQ(counts.awake, 1) << "woken while scene b was building";
+    EXPECT_EQ(counts.enabled, 1);
+    EXPECT_TRUE(counts.isActiveAndEnabled());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Engine.h"
@@ -57,4 +60,17 @@ TEST(Transform, LookAtPointsForwardAndKeepsUp) {
     expectNear(eye.transform().forward(), {0, 1, 0});
     const glm::vec3 angles = eng::toEulerDegrees(eng::eulerDegrees({30, 60, 10}));
     expectNear(angles, {30, 60, 10}, 1e-3f);
+}
+
+TEST(Transform, EulerAnglesRoundTripUpToStraightUpAndDown) {
+    for (float pitch : {0.0f, 45.0f, 88.0f, 89.2f, 89.5f, 89.9f, 90.0f, -89.5f, -90.0f}) {
+        const glm::quat q = eng::eulerDegrees({pitch, 20.0f, 30.0f});
+        const glm::quat back = eng::eulerDegrees(eng::toEulerDegrees(q));
+        const float errorDegrees = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(q, back)))));
+        EXPECT_LT(errorDegrees, 0.05f) << "pitch " << pitch;
+    }
+    eng::Engine engine;
+    auto& o = engine.createObject("o");
+    o.transform().setLocalRotation(glm::quat(0, 0, 0, 0));
+    expectNear(o.transform().forward(), {0, 0, 1});
 }
