@@ -87,6 +87,7 @@ GameObject& Engine::cloneInto(const GameObject& original, GameObject* parent, Re
     to.localRotation_ = parent ? from.localRotation_ : from.rotation();
     to.localScale_ = from.localScale_;
     ++Transform::changes_;
+    ++Transform::hierarchyChanges_;
     table[&from] = &to;
     if (parent) {
         to.parent_ = &parent->transform();

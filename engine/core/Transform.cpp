@@ -140,6 +140,7 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 void Transform::detachFromParent() {
     if (!parent_) return;
     ++changes_;
+    ++hierarchyChanges_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -158,6 +159,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     detachFromParent();
     parent_ = newParent;
     ++changes_;
+    ++hierarchyChanges_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(worldPos);

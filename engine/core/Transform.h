@@ -86,6 +86,10 @@ public:
     // process, so a layer that caches world placements (physics) can tell cheaply whether
     // anything moved since it looked.
     static std::uint64_t changeCount() { return changes_; }
+    // Counts every change of any node's parent in the process (a subset of changeCount), so a
+    // layer that caches what lies above a node (the body a collider belongs to) can tell
+    // whether the hierarchy changed.
+    static std::uint64_t hierarchyChangeCount() { return hierarchyChanges_; }
 
 private:
     friend class GameObject;
@@ -98,6 +102,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     static inline std::uint64_t changes_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 0;
 };
 
 // Rotation whose forward axis points along `direction` (any length but zero).
