@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include <climits>
 #include <string>
 
 #include "app/ContentPath.h"
@@ -18,8 +19,10 @@ public:
     int blinks = 0;
 
     void Start() override {
-        // Counts the runs of the demo in the save, to show progress surviving the process.
-        const int runs = eng::Prefs::getInt("DemoRuns") + 1;
+        // Counts the runs of the demo in the save, to show progress surviving the process. A save
+        // edited to the largest integer stays there.
+        const int previous = eng::Prefs::getInt("DemoRuns");
+        const int runs = previous < INT_MAX ? previous + 1 : INT_MAX;
         eng::Prefs::setInt("DemoRuns", runs);
         log().write("demo run " + std::to_string(runs));
         startRoutine("Blink");

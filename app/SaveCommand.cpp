@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "app/StorePath.h"
 #include "engine/core/Log.h"
@@ -23,31 +22,51 @@ constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
 struct SaveArgs {
-    std::string store;
+    std::optional<std::string> store;
     std::string key;
     std::string value;
     std::string file;
 };
 
-// The store the action works on; its reports go to stderr.
+// The store an action works on, holding the save's lock while it lives (Sharing::Edit: waits
+// for other edits of the save); its reports go to stderr.
 class OpenStore {
 public:
-    explicit OpenStore(const SaveArgs& args)
-        : path_(resolveStorePath(args.store.empty() ? std::nullopt : std::optional(args.store))) {
+    OpenStore(const SaveArgs& args, std::string_view action) : action_(action) {
+        std::string problem;
+        const std::optional<std::filesystem::path> path = resolveStorePath(args.store, problem);
+        if (!path) {
+            std::cerr << "sniper save " << action_ << ": " << problem << '\n';
+            return;
+        }
         log_.echoTo(&std::cerr);
-        store_ = std::make_unique<eng::KeyValueStore>(path_, &log_);
+        store_ = std::make_unique<eng::KeyValueStore>(*path, &log_, eng::KeyValueStore::Sharing::Edit);
+    }
+    // 0 when the action may go on; otherwise its exit code, reported: 2 for a bad --store, 1
+    // for an action that `writes` while a running game holds the save.
+    int refusal(bool writes) const {
+        if (!store_) return kBadInput;
+        if (!writes || !store_->readOnly()) return kDone;
+        std::cerr << "sniper save " << action_ << ": the save " << store_->file().string()
+                  << " is in use by a running game; nothing changed (quit the game first)\n";
+        return kFailed;
     }
     eng::KeyValueStore& operator*() { return *store_; }
     eng::KeyValueStore* operator->() { return store_.get(); }
 
 private:
-    std::filesystem::path path_;
+    std::string_view action_;
     eng::Log log_;
     std::unique_ptr<eng::KeyValueStore> store_;
 };
 
-std::string jsonQuoted(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+std::string jsonQuoted(std::string_view text) { return eng::quoteForReport(text); }
+
+// JSON text is UTF-8: a key or text that is not cannot be saved as it is.
+bool isUtf8(std::string_view action, std::string_view what, std::string_view text) {
+    if (eng::isValidUtf8(text)) return true;
+    std::cerr << "sniper save " << action << ": the " << what << ' ' << jsonQuoted(text) << " is not valid UTF-8\n";
+    return false;
 }
 
 bool needsQuotes(std::string_view key) {
@@ -59,7 +78,8 @@ bool needsQuotes(std::string_view key) {
 }
 
 int runList(const SaveArgs& args) {
-    OpenStore store(args);
+    OpenStore store(args, "list");
+    if (int refused = store.refusal(false)) return refused;
     for (const auto& [key, value] : store->values()) {
         std::cout << (needsQuotes(key) ? jsonQuoted(key) : key) << ' ' << eng::storeTypeName(value) << ' ';
         if (const int* i = std::get_if<int>(&value)) {
@@ -72,7 +92,9 @@ int runList(const SaveArgs& args) {
 }
 
 int runGet(const SaveArgs& args) {
-    OpenStore store(args);
+    if (!isUtf8("get", "key", args.key)) return kBadInput;
+    OpenStore store(args, "get");
+    if (int refused = store.refusal(false)) return refused;
     std::optional<eng::StoreValue> value = store->find(args.key);
     if (!value) {
         std::cerr << "sniper save get: no key " << jsonQuoted(args.key) << " in " << store->file().string() << '\n';
@@ -109,21 +131,26 @@ int commit(eng::KeyValueStore& store, std::string_view action) {
 }
 
 int runSet(const SaveArgs& args) {
+    if (!isUtf8("set", "key", args.key)) return kBadInput;
     std::optional<int> value = parseInt32(args.value);
     if (!value) return kBadInput;
-    OpenStore store(args);
+    OpenStore store(args, "set");
+    if (int refused = store.refusal(true)) return refused;
     store->setInt(args.key, *value);
     return commit(*store, "set");
 }
 
 int runSetText(const SaveArgs& args) {
-    OpenStore store(args);
+    if (!isUtf8("set-text", "key", args.key) || !isUtf8("set-text", "text", args.value)) return kBadInput;
+    OpenStore store(args, "set-text");
+    if (int refused = store.refusal(true)) return refused;
     store->setString(args.key, args.value);
     return commit(*store, "set-text");
 }
 
 int runExport(const SaveArgs& args) {
-    OpenStore store(args);
+    OpenStore store(args, "export");
+    if (int refused = store.refusal(false)) return refused;
     std::cout << store->exportJson();
     return kDone;
 }
@@ -136,7 +163,8 @@ int runImport(const SaveArgs& args) {
         std::cerr << "sniper save import: " << args.file << ": " << error << "; the store is unchanged\n";
         return kBadInput;
     }
-    OpenStore store(args);
+    OpenStore store(args, "import");
+    if (int refused = store.refusal(true)) return refused;
     std::string problem;
     switch (store->importJson(text, problem)) {
     case eng::KeyValueStore::ImportResult::Imported: return kDone;

@@ -17,15 +17,22 @@
 //   sniper save [--store PATH] set-text KEY TEXT (a TEXT starting with "-": put "--" before it)
 //   sniper save [--store PATH] export            the store as JSON, as in the save file
 //   sniper save [--store PATH] import FILE       replaces the whole store with FILE's, atomically,
-//                                                after checking it (a clean save, as export gives)
+//                                                after checking it: a strict, clean save as
+//                                                export prints it ("ints" and "texts" both
+//                                                there, no other member, no bad entry)
 // --store may also come after the action. Without it: SNIPER_STORE, then the user's data
-// folder (see StorePath.h).
+// folder (see StorePath.h). Keys and texts must be valid UTF-8.
 //
-// Exit codes: 0 done; 1 `get` of an absent key, or the save file could not be written; 2 bad
-// arguments (missing, not a whole number, outside the 32-bit range) or a bad import file (the
-// store is then unchanged). Messages go to stderr. A damaged save file is reported on stderr
-// and moved aside, as the game does.
-// Do not edit the save while the game runs: the game's next write replaces it.
+// Sharing the save: each action holds the save's lock while it works (SaveLock.h). Edits
+// started together wait for each other, so none is lost. While a game runs on the save, the
+// actions that write (set, set-text, import) refuse with exit code 1 and change nothing; list,
+// get and export show the file as the game last saved it.
+//
+// Exit codes: 0 done; 1 `get` of an absent key, a save held by a running game, or a save file
+// that could not be written; 2 bad arguments (missing, not a whole number, outside the 32-bit
+// range, not UTF-8, a --store that is empty or a folder) or a bad import file (the store is
+// then unchanged). Messages go to stderr. A damaged save file is reported on stderr and moved
+// aside, as the game does.
 #include <CLI/CLI.hpp>
 
 namespace app {

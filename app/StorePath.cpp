@@ -27,14 +27,32 @@ std::filesystem::path defaultStorePath() {
     return dataHome / "sniper-hunt" / "save.json";
 }
 
+// The fault of a save path named by the user, or "".
+std::string faultOf(const std::string& value) {
+    if (value.empty()) return "is empty";
+    const std::filesystem::path path = value;
+    const std::filesystem::path last = path.filename();
+    if (last.empty() || last == "." || last == "..") return "ends in a folder, not a file name";
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return "is a folder, not a file (name a file in it, such as save.json)";
+    }
+    return "";
+}
+
 }  // namespace
 
-std::filesystem::path resolveStorePath(const std::optional<std::string>& cliValue) {
+std::optional<std::filesystem::path> resolveStorePath(const std::optional<std::string>& cliValue,
+                                                      std::string& problem) {
     std::filesystem::path path;
-    if (cliValue && !cliValue->empty()) {
-        path = *cliValue;
-    } else if (std::string fromEnv = environment("SNIPER_STORE"); !fromEnv.empty()) {
-        path = fromEnv;
+    const std::string fromEnv = environment("SNIPER_STORE");
+    if (cliValue || !fromEnv.empty()) {
+        const std::string& value = cliValue ? *cliValue : fromEnv;
+        if (std::string fault = faultOf(value); !fault.empty()) {
+            problem = std::string(cliValue ? "--store" : "SNIPER_STORE") + " '" + value + "' " + fault;
+            return std::nullopt;
+        }
+        path = value;
     } else {
         path = defaultStorePath();
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,6 +90,38 @@ std::filesystem::path directoryOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// "a folder", "a named pipe"...: what a path that is not a regular file holds, for messages.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "not a regular file";
+}
+
+std::string notAFile(const std::filesystem::path& path, mode_t mode) {
+    return path.string() + " is " + kindOf(mode) + ", not a save file";
+}
+
+std::filesystem::path damagedName(const std::filesystem::path& file, int n) {
+    std::filesystem::path name = file;
+    name += ".damaged-" + std::to_string(n);
+    return name;
+}
+
+// Far more copies than any player makes; only a folder full of them ends the search.
+constexpr int kMaxDamagedCopies = 10000;
+
+// Renames `from` to `to` unless `to` exists; 0 or the errno. File systems without
+// RENAME_NOREPLACE get a hard link and an unlink, which cannot replace either.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    return ::unlink(from.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 std::filesystem::path tempPathFor(const std::filesystem::path& file) {
@@ -97,28 +130,45 @@ std::filesystem::path tempPathFor(const std::filesystem::path& file) {
     return temp;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                         std::string& error) {
+AtomicWrite writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    AtomicWrite result;
     const std::filesystem::path temp = tempPathFor(file);
-    if (!writeAndSyncTemp(temp, bytes, error)) {
+    if (!writeAndSyncTemp(temp, bytes, result.error)) {
         ::unlink(temp.c_str());
-        return false;
+        return result;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = describeErrno("cannot replace", file, errno);
+        result.error = describeErrno("cannot replace", file, errno);
         ::unlink(temp.c_str());
-        return false;
+        return result;
     }
-    return syncDirectory(directoryOf(file), error);
+    result.replaced = true;
+    syncDirectory(directoryOf(file), result.error);
+    return result;
 }
 
 ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a named pipe must not wait for a writer (it is refused below).
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
     if (fd.get() < 0) {
+        const int err = errno;
         // ENOTDIR: a file where a folder of the path should be; there is no save there either.
-        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        error = describeErrno("cannot open", file, errno);
+        if (err == ENOENT || err == ENOTDIR) return ReadStatus::Missing;
+        if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {  // a socket cannot be opened
+            error = notAFile(file, st.st_mode);
+            return ReadStatus::NotAFile;
+        }
+        error = describeErrno("cannot open", file, err);
         return ReadStatus::Failed;
+    }
+    if (::fstat(fd.get(), &st) != 0) {
+        error = describeErrno("cannot inspect", file, errno);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = notAFile(file, st.st_mode);
+        return ReadStatus::NotAFile;
     }
     bytes.clear();
     char buffer[16384];
@@ -132,6 +182,71 @@ ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, 
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::filesystem::path followLinks(const std::filesystem::path& file) {
+    std::filesystem::path current = file;
+    for (int hop = 0; hop < 40; ++hop) {  // 40: the kernel's own limit
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, ec))) return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;  // a loop of links: opening it fails and says so
+}
+
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        error = describeErrno("cannot inspect", file, errno);
+        return {};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = notAFile(file, st.st_mode) + " (only regular files are moved aside)";
+        return {};
+    }
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        const std::filesystem::path aside = damagedName(file, n);
+        const int err = renameNoReplace(file, aside);
+        if (err == EEXIST) continue;
+        if (err != 0) {
+            error = describeErrno("cannot rename", file, err);
+            return {};
+        }
+        std::string ignored;  // the move is done; a lost folder flush only risks the old name
+        syncDirectory(directoryOf(file), ignored);
+        return aside;
+    }
+    error = "too many damaged copies beside " + file.string();
+    return {};
+}
+
+std::filesystem::path copyAside(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        const std::filesystem::path aside = damagedName(file, n);
+        FileDescriptor fd(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (fd.get() < 0) {
+            if (errno != EEXIST) {
+                error = describeErrno("cannot create", aside, errno);
+                return {};
+            }
+            std::string kept;
+            std::string ignored;
+            if (readWholeFile(aside, kept, ignored) == ReadStatus::Ok && kept == bytes) return aside;
+            continue;
+        }
+        if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.close() != 0) {
+            error = describeErrno("cannot write", aside, errno);
+            ::unlink(aside.c_str());  // our own unfinished copy; the file itself is untouched
+            return {};
+        }
+        std::string ignored;
+        syncDirectory(directoryOf(file), ignored);
+        return aside;
+    }
+    error = "too many damaged copies beside " + file.string();
+    return {};
 }
 
 void removeStaleTempFiles(const std::filesystem::path& file) {

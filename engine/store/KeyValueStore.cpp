@@ -12,7 +12,9 @@ static_assert(sizeof(int) == 4, "saved integers are 32-bit");
 
 KeyValueStore::KeyValueStore(Log* log) : log_(log) {}
 
-KeyValueStore::KeyValueStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+KeyValueStore::KeyValueStore(std::filesystem::path file, Log* log, Sharing sharing)
+    : file_(followLinks(file)), log_(log) {
+    lock(sharing);
     load();
 }
 
@@ -24,6 +26,7 @@ int KeyValueStore::getInt(std::string_view key, int defaultValue) const {
 }
 
 void KeyValueStore::setInt(std::string_view key, int value) {
+    if (!acceptable(key, "", "setInt")) return;
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
@@ -45,6 +48,7 @@ std::string KeyValueStore::getString(std::string_view key) const {
 }
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    if (!acceptable(key, value, "setString")) return;
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::string(value));
@@ -62,9 +66,18 @@ std::optional<StoreValue> KeyValueStore::find(std::string_view key) const {
     return it->second;
 }
 
+bool KeyValueStore::acceptable(std::string_view key, std::string_view text, std::string_view operation) const {
+    const bool keyOk = isValidUtf8(key);
+    if (keyOk && isValidUtf8(text)) return true;
+    report("save store: " + std::string(operation) + " refused: the " +
+           (keyOk ? "text " + quoteForReport(text) + " of key " + quoteForReport(key) : "key " + quoteForReport(key)) +
+           " is not valid UTF-8; nothing was stored");
+    return false;
+}
+
 bool KeyValueStore::commitIfDirty() {
     if (!dirty_ || file_.empty()) return true;
-    if (protectFile_) return false;
+    if (readOnly_ || !protectReason_.empty()) return false;
     if (!write()) return false;
     dirty_ = false;
     return true;
@@ -81,24 +94,57 @@ KeyValueStore::ImportResult KeyValueStore::importJson(std::string_view text, std
         if (decoded.skipped.size() > 1) problem += " (and " + std::to_string(decoded.skipped.size() - 1) + " more)";
         return ImportResult::BadDocument;
     }
-    if (protectFile_) {
-        problem = "the unusable save " + file_.string() + " could not be moved aside";
+    if (!decoded.absent.empty()) {
+        problem = decoded.absent.front() + " is missing (an import needs \"ints\" and \"texts\"; either may be {})";
+        return ImportResult::BadDocument;
+    }
+    if (readOnly_) {
+        problem = "the save " + file_.string() + " is in use by a running game";
         return ImportResult::WriteFailed;
     }
-    if (!file_.empty() && !writeFileAtomically(file_, encodeSave(decoded.values), problem)) {
+    if (!protectReason_.empty()) {
+        problem = protectReason_;
         return ImportResult::WriteFailed;
+    }
+    if (!file_.empty()) {
+        AtomicWrite written = writeFileAtomically(file_, encodeSave(decoded.values));
+        if (!written.replaced) {
+            problem = written.error;
+            return ImportResult::WriteFailed;
+        }
+        if (!written.error.empty()) report("save store: saved " + file_.string() + ", but " + written.error);
     }
     values_ = std::move(decoded.values);
     dirty_ = false;
     return ImportResult::Imported;
 }
 
+void KeyValueStore::lock(Sharing sharing) {
+    if (sharing == Sharing::None) return;
+    const auto holder = sharing == Sharing::Game ? SaveLock::Holder::Game : SaveLock::Holder::Edit;
+    lock_ = std::make_unique<SaveLock>(file_, holder);
+    switch (lock_->state()) {
+    case SaveLock::State::Held: return;
+    case SaveLock::State::Unavailable:
+        report("save store: " + lock_->error() +
+               "; working without the lock, so a second game on this save could undo writes");
+        return;
+    case SaveLock::State::InUse: break;
+    }
+    readOnly_ = true;
+    if (sharing == Sharing::Game) {
+        report("save store: " + file_.string() +
+               " is in use by another running game; this run reads it but saves nothing (quit the other game to save)");
+    }
+}
+
 void KeyValueStore::load() {
-    removeStaleTempFiles(file_);
+    if (!readOnly_) removeStaleTempFiles(file_);
     std::string bytes;
     std::string error;
     switch (readWholeFile(file_, bytes, error)) {
     case ReadStatus::Missing: return;
+    case ReadStatus::NotAFile: leaveAlone(error); return;
     case ReadStatus::Failed: setAsideWhole(error); return;
     case ReadStatus::Ok: break;
     }
@@ -108,49 +154,58 @@ void KeyValueStore::load() {
         return;
     }
     values_ = std::move(decoded.values);
-    if (!decoded.skipped.empty()) keepCopyOf(decoded.skipped);
+    if (!decoded.skipped.empty()) keepCopyOf(bytes, decoded.skipped);
+}
+
+void KeyValueStore::leaveAlone(std::string_view fault) {
+    protectReason_ = std::string(fault);
+    report("save store: " + protectReason_ + "; it is left as it is and nothing will be saved; starting from defaults");
 }
 
 void KeyValueStore::setAsideWhole(std::string_view fault) {
-    const std::filesystem::path aside = freeDamagedName();
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
     std::string line = "save store: " + file_.string() + " is unusable (" + std::string(fault) + "); ";
-    if (ec) {
+    if (readOnly_) {
+        // The game that holds the save deals with it.
+        report(line + "left as it is for the game that holds it; starting from defaults");
+        return;
+    }
+    std::string error;
+    const std::filesystem::path aside = moveAside(file_, error);
+    if (aside.empty()) {
         // Saving would replace the only copy of what the player had: keep it, save nothing.
-        protectFile_ = true;
-        line += "could not move it aside (" + ec.message() + "), so it is left as it is and nothing will be saved; ";
+        protectReason_ = "the unusable save " + file_.string() + " could not be moved aside";
+        line += "could not move it aside (" + error + "), so it is left as it is and nothing will be saved; ";
     } else {
         line += "moved it to " + aside.string() + "; ";
     }
     report(line + "starting from defaults");
 }
 
-void KeyValueStore::keepCopyOf(const std::vector<std::string>& skipped) {
-    const std::filesystem::path aside = freeDamagedName();
-    std::error_code ec;
-    std::filesystem::copy_file(file_, aside, ec);
-    std::string line = "save store: " + file_.string() + ": skipped " + std::to_string(skipped.size()) + " bad entr" +
-                       (skipped.size() == 1 ? "y" : "ies") + ": ";
+void KeyValueStore::keepCopyOf(std::string_view bytes, const std::vector<std::string>& skipped) {
+    std::string line = "save store: " + file_.string() + ": " + std::to_string(skipped.size()) +
+                       (skipped.size() == 1 ? " fault" : " faults") + ", not read: ";
     for (std::size_t i = 0; i < skipped.size(); ++i) line += (i ? "; " : "") + skipped[i];
-    line += ec ? "; could not keep a copy (" + ec.message() + ")" : "; the file as it was is kept as " + aside.string();
+    if (readOnly_) {
+        report(line + "; the file is left as it is for the game that holds it");
+        return;
+    }
+    std::string error;
+    const std::filesystem::path aside = copyAside(file_, bytes, error);
+    line += aside.empty() ? "; could not keep a copy (" + error + ")"
+                          : "; the file as it was is kept as " + aside.string();
     report(line);
 }
 
-std::filesystem::path KeyValueStore::freeDamagedName() const {
-    for (int n = 1;; ++n) {
-        std::filesystem::path candidate = file_;
-        candidate += ".damaged-" + std::to_string(n);
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
-    }
-}
-
 bool KeyValueStore::write() {
-    std::string error;
-    if (writeFileAtomically(file_, encodeSave(values_), error)) {
+    AtomicWrite written = writeFileAtomically(file_, encodeSave(values_));
+    const std::string& error = written.error;
+    if (written.replaced) {
         if (!writeError_.empty()) note("save store: writing " + file_.string() + " works again");
         writeError_.clear();
+        // The new file is in place; only its survival of a power cut is in doubt. Once per run of
+        // such failures, as below.
+        if (!error.empty() && syncError_.empty()) report("save store: saved " + file_.string() + ", but " + error);
+        syncError_ = error;
         return true;
     }
     // Once per run of failures: the game commits every frame and the log must stay readable.

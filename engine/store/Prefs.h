@@ -6,8 +6,8 @@
 // The seven operations behave as KeyValueStore's (see KeyValueStore.h). They reach the store
 // installed with use(), which StoreService::open does for the running game. With no store
 // installed they work on a private in-memory store of the process (reads give the defaults
-// until something is written; nothing reaches a disk and nothing is logged), so game code
-// never needs to test for a store.
+// until something is written; nothing reaches a disk and nothing is logged but a refused key
+// or text that is not UTF-8, on stderr), so game code never needs to test for a store.
 //
 // Tests that call game code install their own store for the test's lifetime:
 //   eng::KeyValueStore store;                 // in memory

@@ -1,6 +1,7 @@
 #include "engine/store/SaveFormat.h"
 
 #include <climits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +17,63 @@ std::string cleanParseMessage(const char* what) {
     return close == std::string::npos ? text : text.substr(close + 2);
 }
 
-std::string jsonQuoted(std::string_view key) {
-    return Json(std::string(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string jsonQuoted(std::string_view key) { return quoteForReport(key); }
+
+// Length of the UTF-8 sequence that starts `text`; 0 when it does not start a valid one.
+std::size_t validSequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(0);
+    if (first < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range of the second byte (narrower after E0, ED, F0, F4)
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;   // overlong
+        if (first == 0xED) high = 0x9F;  // surrogates
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;   // overlong
+        if (first == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+// Parses `text`, noting every key given twice in one object (the parsed document keeps the
+// last). Throws Json::parse_error.
+Json parseNotingDuplicates(std::string_view text, std::vector<std::string>& duplicates) {
+    struct Object {
+        std::string name;
+        std::set<std::string> keys;
+    };
+    std::vector<Object> open;
+    std::string lastKey;
+    auto noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            open.push_back({open.empty() ? "the top level" : "\"" + lastKey + "\"", {}});
+            break;
+        case Json::parse_event_t::key:
+            lastKey = parsed.get<std::string>();
+            if (!open.back().keys.insert(lastKey).second) {
+                duplicates.push_back(open.back().name + " has the key " + jsonQuoted(lastKey) +
+                                     " twice (the last is kept)");
+            }
+            break;
+        case Json::parse_event_t::object_end: open.pop_back(); break;
+        default: break;
+        }
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), noteKeys);
 }
 
 bool fitsInt32(const Json& number) {
@@ -92,27 +148,77 @@ std::string encodeSave(const StoreValues& values) {
     doc["version"] = kSaveFormatVersion;
     doc["ints"] = std::move(ints);
     doc["texts"] = std::move(texts);
-    return doc.dump(2, ' ', false, Ordered::error_handler_t::replace) + "\n";
+    return doc.dump(2) + "\n";  // strict: throws rather than change a byte
 }
 
 DecodedSave decodeSave(std::string_view text) {
     DecodedSave out;
     Json doc;
     try {
-        doc = Json::parse(text.begin(), text.end());
+        doc = parseNotingDuplicates(text, out.skipped);
     } catch (const Json::parse_error& e) {
         out.fatal = "not valid JSON: " + cleanParseMessage(e.what());
+        out.skipped.clear();
         return out;
     }
     out.fatal = checkEnvelope(doc);
-    if (!out.fatal.empty()) return out;
-    if (auto it = doc.find("ints"); it != doc.end()) readInts(*it, out);
-    if (auto it = doc.find("texts"); it != doc.end()) readTexts(*it, out);
+    if (!out.fatal.empty()) {
+        out.skipped.clear();
+        return out;
+    }
+    for (const auto& [member, value] : doc.items()) {
+        if (member != "format" && member != "version" && member != "ints" && member != "texts") {
+            out.skipped.push_back(jsonQuoted(member) + " is not a member of a save file");
+        }
+    }
+    if (auto it = doc.find("ints"); it != doc.end()) {
+        readInts(*it, out);
+    } else {
+        out.absent.push_back("\"ints\"");
+    }
+    if (auto it = doc.find("texts"); it != doc.end()) {
+        readTexts(*it, out);
+    } else {
+        out.absent.push_back("\"texts\"");
+    }
     return out;
 }
 
 std::string_view storeTypeName(const StoreValue& value) {
     return std::holds_alternative<int>(value) ? "int" : "text";
+}
+
+bool isValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = validSequenceLength(text);
+        if (length == 0) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string quoteForReport(std::string_view text) {
+    std::string out = "\"";
+    std::size_t runStart = 0;  // start of the run of valid UTF-8 not yet copied
+    const auto copyRun = [&](std::size_t end) {
+        if (end == runStart) return;
+        const std::string quoted = Json(std::string(text.substr(runStart, end - runStart))).dump();
+        out.append(quoted, 1, quoted.size() - 2);
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (const std::size_t length = validSequenceLength(text.substr(i))) {
+            i += length;
+            continue;
+        }
+        copyRun(i);
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        runStart = ++i;
+    }
+    copyRun(i);
+    return out + "\"";
 }
 
 }  // namespace eng

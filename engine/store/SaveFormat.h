@@ -9,7 +9,8 @@
 //   }
 //
 // Keys are sorted. "ints" holds 32-bit signed integers, "texts" strings; a key lives in one of
-// the two only. Members other than these four are ignored.
+// the two only. Keys and texts are UTF-8. Other top-level members, and a key given twice in
+// one object, are faults of the entry kind (see DecodedSave::skipped).
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,9 +28,13 @@ struct DecodedSave {
     // Set when the document as a whole is unusable (not JSON, not a save, unknown version).
     // `values` is then empty.
     std::string fatal;
-    // Entries that were skipped, one text per entry, naming the key and the fault. The other
-    // entries were read.
+    // What was not read, one text each, naming the key or member and the fault: bad entries,
+    // unknown top-level members, keys given twice (the last is kept). The other entries were
+    // read.
     std::vector<std::string> skipped;
+    // "\"ints\"" and/or "\"texts\"" when the document lacks them (a hand-written save may;
+    // an import may not).
+    std::vector<std::string> absent;
 
     bool clean() const { return fatal.empty() && skipped.empty(); }
 };
@@ -37,12 +42,18 @@ struct DecodedSave {
 inline constexpr std::string_view kSaveFormatName = "sniper-save";
 inline constexpr int kSaveFormatVersion = 1;
 
-// Pretty-printed, sorted, ending with a newline. Bytes that are not valid UTF-8 are written as
-// U+FFFD (JSON text must be UTF-8).
+// Pretty-printed, sorted, ending with a newline. Every key and text must be valid UTF-8 (the
+// store refuses others); no byte is ever replaced.
 std::string encodeSave(const StoreValues& values);
 DecodedSave decodeSave(std::string_view text);
 
 // "int" or "text".
 std::string_view storeTypeName(const StoreValue& value);
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no UTF-16
+// surrogates, nothing past U+10FFFF.
+bool isValidUtf8(std::string_view text);
+// `text` as a JSON string for messages, with each byte that is not valid UTF-8 shown as \xNN.
+std::string quoteForReport(std::string_view text);
 
 }  // namespace eng

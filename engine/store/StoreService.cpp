@@ -8,7 +8,7 @@ StoreService::~StoreService() { release(); }
 
 KeyValueStore& StoreService::open(std::filesystem::path file) {
     release();
-    owned_ = std::make_unique<KeyValueStore>(std::move(file), &engine_.log());
+    owned_ = std::make_unique<KeyValueStore>(std::move(file), &engine_.log(), KeyValueStore::Sharing::Game);
     install(*owned_);
     return *owned_;
 }

@@ -5,7 +5,9 @@
 //
 //   auto& store = engine.service<eng::StoreService>().open(path);  // loads, installs in Prefs
 //
-// open() makes a store that the service owns and that reports to the engine's log; attach()
+// open() makes a store that the service owns, that reports to the engine's log and that holds
+// the save's lock for the service's life (Sharing::Game in KeyValueStore.h: when another game
+// runs on the same save, this one reads it and saves nothing, and says so in the log); attach()
 // uses a store owned elsewhere (it must outlive the service). Either way the store becomes the
 // one eng::Prefs reaches. On destruction the service commits a last time and, if its store is
 // still the installed one, uninstalls it (Prefs falls back to memory).

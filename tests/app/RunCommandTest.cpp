@@ -1,6 +1,10 @@
 // `sniper run` end to end: the real program runs the demo scene headless.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/app/SniperProgram.h"
 
 namespace {
@@ -35,7 +39,9 @@ TEST_F(RunCli, ProgressSurvivesTheProcess) {
     EXPECT_EQ(saved.out, "2\n");
 }
 
-TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwo) {
+TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwoBeforeTheSaveIsTouched) {
+    // A damaged save: opening it would move it aside.
+    testing_support::writeFile(store, "{ damaged");
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -46,13 +52,43 @@ TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwo) {
         {{"demo", "--seconds", "-1"}, "--seconds"},
         {{"demo", "--seconds", "soon"}, "--seconds"},
         {{"demo", "--seed", "x"}, "--seed"},
+        // Range checks let NaN through: every comparison with it is false.
+        {{"demo", "--fps", "nan"}, "--fps"},
+        {{"demo", "--seconds", "nan"}, "--seconds"},
+        {{"demo", "--seconds", "-nan"}, "--seconds"},
+        {{"demo", "--seconds", "1e999"}, "--seconds"},
+        {{"demo", "--input", (dir / "missing.txt").string()}, "missing.txt"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
         const auto r = run(c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.args[0];
+        EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(dir.entries(), std::set<std::string>{"save.json"});
+        EXPECT_EQ(testing_support::readFile(store), "{ damaged");
     }
     EXPECT_EQ(sniper({}).exitCode, 2) << "a subcommand is required";
+}
+
+TEST_F(RunCli, TheRunCounterStopsAtTheLargestInteger) {
+    ASSERT_EQ(sniper({"save", "--store", store.string(), "set", "DemoRuns", "2147483647"}).exitCode, 0);
+    const auto r = run({"demo", "--seconds", "0.1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("demo run 2147483647\n"), std::string::npos) << r.out;
+    EXPECT_EQ(sniper({"save", "--store", store.string(), "get", "DemoRuns"}).out, "2147483647\n");
+}
+
+TEST_F(RunCli, WithAnotherGameOnTheSaveTheRunSavesNothingAndSaysSo) {
+    ASSERT_EQ(run({"demo", "--seconds", "0.1"}).exitCode, 0);  // DemoRuns 1
+    {
+        eng::Log log;
+        eng::KeyValueStore otherGame(store, &log, eng::KeyValueStore::Sharing::Game);
+        const auto r = run({"demo", "--seconds", "0.1"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("is in use by another running game"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("demo run 2"), std::string::npos) << "it reads the save:\n" << r.out;
+    }
+    EXPECT_EQ(sniper({"save", "--store", store.string(), "get", "DemoRuns"}).out, "1\n");
 }
 
 TEST_F(RunCli, PlaysAnInputScript) {
@@ -64,5 +100,4 @@ TEST_F(RunCli, PlaysAnInputScript) {
     EXPECT_NE(r.out.find("fire pressed at frame 5\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("fire pressed at frame 10\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("line 4"), std::string::npos) << "the bad line is reported:\n" << r.out;
-    EXPECT_EQ(run({"demo", "--input", (dir / "missing.txt").string()}).exitCode, 2);
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,11 @@ TEST_F(SaveCli, BadArgumentsExitWithTwoAndLeaveTheSaveAlone) {
         {{"set", "Coins", "7", "extra"}, "extra"},
         {{"--bogus", "list"}, "--bogus"},
         {{}, "name an action"},
+        // JSON text is UTF-8: such keys and texts could not be saved as they are.
+        {{"set", "Coins\xff", "1"}, "the key \"Coins\\xFF\" is not valid UTF-8"},
+        {{"set-text", "claimTime", "caf\xc3"}, "the text \"caf\\xC3\" is not valid UTF-8"},
+        {{"set-text", "k\xed\xa0\x80", "x"}, "not valid UTF-8"},
+        {{"get", "\xc0\xaf"}, "not valid UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(joined(c.args));
@@ -151,6 +157,10 @@ TEST_F(SaveCli, ABadImportFileIsRefusedNamingTheFileAndTheFault) {
         {"kind.json", R"({"format":"sniper-save","version":1,"texts":{"claimTime":7}})", "claimTime"},
         {"plain.json", R"({"ints":{"Coins":1}})", "format"},
         {"absent.json", std::nullopt, "no such file"},
+        // Strict: a mistyped or missing section would otherwise empty the save.
+        {"mistyped.json", R"({"format":"sniper-save","version":1,"Ints":{"Coins":999999}})", "\"Ints\""},
+        {"no-texts.json", R"({"format":"sniper-save","version":1,"ints":{"Coins":999999}})", "\"texts\" is missing"},
+        {"twice.json", R"({"format":"sniper-save","version":1,"ints":{"Coins":1,"Coins":2},"texts":{}})", "twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,4 +218,93 @@ TEST_F(SaveCli, ASaveThatCannotBeWrittenExitsWithOne) {
     Result r = sniper({"save", "--store", (dir / "not-a-folder" / "save.json").string(), "set", "Coins", "1"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("could not save"), std::string::npos) << r.err;
+}
+
+TEST_F(SaveCli, AStorePathThatIsNotAFileIsABadArgumentForSaveAndRun) {
+    std::filesystem::create_directories(dir / "d" / "x");  // someone's folder, not a save
+    const std::string d = (dir / "d").string();
+    const auto userSave = dir / "home" / ".local" / "share" / "sniper-hunt" / "save.json";
+    struct Case {
+        std::vector<std::string> storeOption;  // or, when empty, SNIPER_STORE
+        std::string sniperStore;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--store", d}, "", "--store '" + d + "' is a folder"},
+        {{"--store", d + "/"}, "", "--store '" + d + "/' ends in a folder"},
+        {{"--store", (dir / "new").string() + "/"}, "", "ends in a folder"},
+        {{"--store", d + "/x/.."}, "", "ends in a folder"},
+        {{"--store", ""}, "", "--store '' is empty"},  // not the user's own save
+        {{}, d, "SNIPER_STORE '" + d + "' is a folder"},
+    };
+    const std::vector<std::string> commands[] = {
+        {"save", "set", "Coins", "1"},
+        {"save", "list"},
+        {"run", "demo", "--seconds", "0.1"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& command : commands) {
+            std::vector<std::string> args = command;
+            args.insert(args.end(), c.storeOption.begin(), c.storeOption.end());
+            SCOPED_TRACE(joined(args));
+            env = {{"HOME", (dir / "home").string()}};
+            if (!c.sniperStore.empty()) env["SNIPER_STORE"] = c.sniperStore;
+            Result r = sniper(args);
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(dir.entries(), (std::set<std::string>{"d"}));  // nothing renamed, nothing created
+            EXPECT_TRUE(std::filesystem::is_directory(dir / "d" / "x"));
+            EXPECT_FALSE(std::filesystem::exists(userSave));
+        }
+    }
+}
+
+TEST_F(SaveCli, WhileAGameRunsOnTheSaveEditsAreRefusedAndReadsWork) {
+    seed();
+    const std::string before = readFile(store);
+    const auto copy = dir / "copy.json";
+    writeFile(copy, before);
+    {
+        eng::Log log;
+        eng::KeyValueStore game(store, &log, eng::KeyValueStore::Sharing::Game);
+        ASSERT_FALSE(game.readOnly());
+        const std::vector<std::string> edits[] = {
+            {"set", "Coins", "9"},
+            {"set-text", "claimTime", "later"},
+            {"import", copy.string()},
+        };
+        for (const auto& args : edits) {
+            SCOPED_TRACE(joined(args));
+            Result r = save(args);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_NE(r.err.find("the save " + store.string() + " is in use by a running game"), std::string::npos)
+                << r.err;
+            EXPECT_EQ(readFile(store), before);
+        }
+        EXPECT_EQ(save({"get", "Coins"}).out, "5\n");
+        EXPECT_EQ(save({"list"}).out, "Coins int 5\nclaimTime text \"noon\"\n");
+        EXPECT_EQ(save({"export"}).out, before);
+    }
+    Result r = save({"set", "Coins", "9"});  // the game has gone
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(save({"get", "Coins"}).out, "9\n");
+}
+
+TEST_F(SaveCli, EditsStartedTogetherAllSurvive) {
+    constexpr int kEdits = 40;
+    std::vector<Child> children;
+    for (int i = 0; i < kEdits; ++i) {
+        const std::string n = std::to_string(i);
+        children.push_back(start({"save", "--store", store.string(), "set", "K" + n, n}, "edit" + n));
+    }
+    for (const auto& child : children) {
+        Result r = finish(child);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+    }
+    eng::Log log;
+    eng::KeyValueStore saved(store, &log);
+    EXPECT_EQ(saved.values().size(), static_cast<std::size_t>(kEdits));
+    for (int i = 0; i < kEdits; ++i) EXPECT_EQ(saved.getInt("K" + std::to_string(i), -1), i) << i;
 }

@@ -47,27 +47,43 @@ protected:
     std::filesystem::path store = dir / "save.json";
     std::map<std::string, std::string> env{{"HOME", (dir / "home").string()}};
 
-    // `sniper ARGS...` with the test's environment.
-    Result sniper(std::vector<std::string> args) {
+    // A `sniper` process started and not yet waited for.
+    struct Child {
+        pid_t pid = -1;
+        std::filesystem::path out;
+        std::filesystem::path err;
+    };
+
+    // `sniper ARGS...` with the test's environment, run to its end.
+    Result sniper(std::vector<std::string> args) { return finish(start(std::move(args))); }
+
+    // Starts `sniper ARGS...` without waiting; each child running at once needs its own `name`
+    // for its output files.
+    Child start(std::vector<std::string> args, const std::string& name = "sniper") {
         args.insert(args.begin(), SNIPER_EXE);
         std::vector<std::string> envTexts = childEnvironment(env);
-        const auto outPath = dir / "stdout.txt";
-        const auto errPath = dir / "stderr.txt";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::dup2(::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
-            ::dup2(::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        Child child{-1, dir / (name + ".stdout"), dir / (name + ".stderr")};
+        child.pid = ::fork();
+        if (child.pid == 0) {
+            ::dup2(::open(child.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+            ::dup2(::open(child.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
             std::vector<char*> argv = pointers(args);
             std::vector<char*> envp = pointers(envTexts);
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
+        return child;
+    }
+
+    Result finish(const Child& child) {
         int status = 0;
-        ::waitpid(pid, &status, 0);
+        ::waitpid(child.pid, &status, 0);
         Result r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.out = readFile(outPath);
-        r.err = readFile(errPath);
+        r.out = readFile(child.out);
+        r.err = readFile(child.err);
+        std::filesystem::remove(child.out);
+        std::filesystem::remove(child.err);
         return r;
     }
 };

@@ -88,3 +88,53 @@ TEST(StoreService, AnAttachedStoreIsCommittedEveryFrame) {
     EXPECT_EQ(&eng::Prefs::store(), &store);
     EXPECT_EQ(savedInt(file, "Tutorial"), 1);
 }
+
+TEST(StoreService, ASecondGameOnTheSameSaveReadsItAndSavesNothing) {
+    TempFolder dir;
+    const auto file = dir / "save.json";
+    std::filesystem::create_symlink("save.json", dir / "link.json");  // another name for the same save
+    using Sharing = eng::KeyValueStore::Sharing;
+    {
+        eng::Engine first;
+        first.service<eng::StoreService>().open(file);
+        eng::Prefs::setInt("Coins", 5);
+        first.tick(kFrame);
+
+        for (const auto& name : {file, dir / "link.json"}) {
+            SCOPED_TRACE(name.string());
+            eng::Log log;
+            eng::KeyValueStore second(name, &log, Sharing::Game);
+            EXPECT_TRUE(second.readOnly());
+            EXPECT_EQ(second.getInt("Coins"), 5);  // what the first game saved
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains(file.string() + " is in use by another running game"));
+            second.setInt("Coins", 99);
+            EXPECT_EQ(second.getInt("Coins"), 99);  // the run goes on in memory
+            EXPECT_FALSE(second.commitIfDirty());
+            EXPECT_FALSE(second.flush());
+            EXPECT_EQ(log.lines().size(), 1u);  // said once, not every frame
+
+            // The save command's store defers too, silently (the command reports it).
+            eng::Log editLog;
+            eng::KeyValueStore edit(name, &editLog, Sharing::Edit);
+            EXPECT_TRUE(edit.readOnly());
+            edit.setInt("Coins", 98);
+            EXPECT_FALSE(edit.flush());
+            EXPECT_TRUE(editLog.lines().empty());
+        }
+        EXPECT_EQ(savedInt(file, "Coins"), 5);
+        // The first game still saves.
+        eng::Prefs::setInt("Coins", 6);
+        first.tick(kFrame);
+        EXPECT_EQ(savedInt(file, "Coins"), 6);
+        EXPECT_TRUE(first.log().lines().empty());
+    }
+    // Once the first game has gone, the next one saves.
+    eng::Log log;
+    eng::KeyValueStore next(file, &log, Sharing::Game);
+    EXPECT_FALSE(next.readOnly());
+    next.setInt("Coins", 7);
+    EXPECT_TRUE(next.flush());
+    EXPECT_EQ(savedInt(file, "Coins"), 7);
+    EXPECT_TRUE(log.lines().empty());
+}
