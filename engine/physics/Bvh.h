@@ -7,6 +7,7 @@
 //
 // Items are opaque 32-bit numbers (the world's collider slots); their boxes are read from a table
 // indexed by the item. Traversal keeps its stack on the call's own stack: no allocation.
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -73,8 +74,11 @@ public:
     bool overlap(const Bounds& area, Visit&& visit) const;
 
 private:
-    static constexpr int kStackSize = 64;
+    // Past kMaxDepth the build only halves its lists, which adds at most 32 levels (item counts
+    // are 32-bit), and a walk holds at most one entry per level plus two: the stack can never
+    // overflow, however lopsided the colliders lie.
     static constexpr int kMaxDepth = 48;
+    static constexpr int kStackSize = kMaxDepth + 32 + 2;
     struct BuildItem {
         Bounds box;
         glm::vec3 centroid;
@@ -95,6 +99,10 @@ void Bvh::raycast(const RayPrep& ray, float& tMax, Visit&& visit) const {
     };
     Entry stack[kStackSize];
     int top = 0;
+    auto push = [&](Entry e) {
+        assert(top < kStackSize && "Bvh: walk deeper than the build allows");
+        stack[top++] = e;
+    };
     const float tRoot = ray.enter(nodes_[0].min, nodes_[0].max, tMax);
     if (tRoot == INFINITY) return;
     stack[top++] = {0, tRoot};
@@ -114,10 +122,10 @@ void Bvh::raycast(const RayPrep& ray, float& tMax, Visit&& visit) const {
             const float tr = ray.enter(r.min, r.max, tMax);
             if (tl == INFINITY && tr == INFINITY) break;
             if (tl <= tr) {
-                if (tr != INFINITY) stack[top++] = {n.first + 1, tr};
+                if (tr != INFINITY) push({n.first + 1, tr});
                 ni = n.first;
             } else {
-                if (tl != INFINITY) stack[top++] = {n.first, tl};
+                if (tl != INFINITY) push({n.first, tl});
                 ni = n.first + 1;
             }
         }
@@ -129,6 +137,10 @@ void Bvh::raycastAll(const RayPrep& ray, float tMax, Visit&& visit) const {
     if (nodes_.empty()) return;
     std::uint32_t stack[kStackSize];
     int top = 0;
+    auto push = [&](std::uint32_t node) {
+        assert(top < kStackSize && "Bvh: walk deeper than the build allows");
+        stack[top++] = node;
+    };
     if (ray.enter(nodes_[0].min, nodes_[0].max, tMax) == INFINITY) return;
     stack[top++] = 0;
     while (top > 0) {
@@ -139,8 +151,8 @@ void Bvh::raycastAll(const RayPrep& ray, float tMax, Visit&& visit) const {
         }
         const Node& l = nodes_[n.first];
         const Node& r = nodes_[n.first + 1];
-        if (ray.enter(r.min, r.max, tMax) != INFINITY) stack[top++] = n.first + 1;
-        if (ray.enter(l.min, l.max, tMax) != INFINITY) stack[top++] = n.first;
+        if (ray.enter(r.min, r.max, tMax) != INFINITY) push(n.first + 1);
+        if (ray.enter(l.min, l.max, tMax) != INFINITY) push(n.first);
     }
 }
 
@@ -149,6 +161,10 @@ bool Bvh::overlap(const Bounds& area, Visit&& visit) const {
     if (nodes_.empty()) return false;
     std::uint32_t stack[kStackSize];
     int top = 0;
+    auto push = [&](std::uint32_t node) {
+        assert(top < kStackSize && "Bvh: walk deeper than the build allows");
+        stack[top++] = node;
+    };
     stack[top++] = 0;
     while (top > 0) {
         const Node& n = nodes_[stack[--top]];
@@ -162,8 +178,8 @@ bool Bvh::overlap(const Bounds& area, Visit&& visit) const {
             }
             continue;
         }
-        stack[top++] = n.first + 1;
-        stack[top++] = n.first;
+        push(n.first + 1);
+        push(n.first);
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -10,9 +12,18 @@ namespace eng {
 Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
 
 ColliderPose poseOf(const Transform& t) {
-    const Transform* chain[32];
+    // The chain from the node up to its root; deeper chains than the usual few go to the heap.
+    constexpr int kInline = 32;
+    const Transform* inlineChain[kInline];
+    std::vector<const Transform*> deep;
     int n = 0;
-    for (const Transform* p = &t; p && n < 32; p = p->parent()) chain[n++] = p;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        if (n == kInline) deep.assign(inlineChain, inlineChain + kInline);
+        if (n >= kInline) deep.push_back(p);
+        else inlineChain[n] = p;
+        ++n;
+    }
+    const Transform* const* chain = n > kInline ? deep.data() : inlineChain;
     ColliderPose pose;
     for (int k = n - 1; k >= 0; --k) {
         const Transform& node = *chain[k];
@@ -41,7 +52,14 @@ Shape Collider::worldShape() const { return shapeFor(poseOf(transform())); }
 
 Bounds Collider::bounds() const { return physics_ ? physics_->world().bounds(id_) : Bounds{}; }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->enabled()) return body;
+        }
+    }
+    return nullptr;
+}
 
 void Collider::OnEnable() { engine().service<Physics>().attach(*this); }
 

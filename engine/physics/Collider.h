@@ -40,7 +40,8 @@ public:
     Shape worldShape() const;
     // World bounds of the shape as the physics world holds it (empty while not taking part).
     Bounds bounds() const;
-    // The Rigidbody on this object or the nearest parent, if any.
+    // The enabled Rigidbody on this object or the nearest parent, if any (a disabled body
+    // claims nothing: its colliders are still world until it is enabled again).
     Rigidbody* attachedRigidbody() const;
     // Whether this collider takes part in physics now.
     bool attached() const { return physics_ != nullptr; }
@@ -64,8 +65,8 @@ private:
     bool moving_ = false;
     Shape synced_{};
     ColliderPose syncedPose_{};
-    const Transform* syncedParent_ = nullptr;
-    std::uint64_t bodiesSeen_ = 0;
+    std::uint64_t bodiesSeen_ = 0;     // Physics' count of bodies coming and going, at the body check
+    std::uint64_t hierarchySeen_ = 0;  // Transform::hierarchyChangeCount() at the body check
     int syncedLayer_ = -1;
     bool syncedTrigger_ = false;
 };

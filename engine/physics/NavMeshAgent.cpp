@@ -69,12 +69,16 @@ void NavMeshAgent::turnToward(glm::vec3 direction, float dt) {
 void NavMeshAgent::Update() {
     const float dt = time().deltaTime();
     if (dt <= 0.0f) return;
+    if (stopped_) {  // stands still where it is; resume() picks up again from rest
+        velocity_ = glm::vec3(0.0f);
+        return;
+    }
     const glm::vec3 here = transform().position();
     const float remaining = remainingDistance();
     float left = std::max(0.0f, remaining - std::max(0.0f, stoppingDistance));
     if (left < kArrived) left = 0.0f;
     glm::vec3 want(0.0f);
-    if (hasPath_ && !stopped_ && left > 0.0f) {
+    if (hasPath_ && left > 0.0f) {
         float s = std::max(0.0f, speed);
         if (autoBraking) s = std::min(s, std::sqrt(2.0f * std::max(acceleration, 1e-3f) * left));
         want = flat(destination_ - here) / remaining * s;

@@ -32,8 +32,12 @@ public:
     glm::vec3 velocity() const { return velocity_; }
 
     bool isStopped() const { return stopped_; }
-    void setStopped(bool stopped) { stopped_ = stopped; }
-    void stop() { stopped_ = true; }
+    // Stopping halts the agent at once: its velocity reads zero from then on.
+    void setStopped(bool stopped) {
+        stopped_ = stopped;
+        if (stopped) velocity_ = glm::vec3(0.0f);
+    }
+    void stop() { setStopped(true); }
     void resume() { stopped_ = false; }
     void resetPath();
     // Moves the agent to `position` at once (snapped to the ground).

@@ -52,9 +52,7 @@ void Physics::setGravity(glm::vec3 gravity) {
 
 void Physics::attach(Collider& c) {
     if (c.physics_) return;
-    c.body_ = c.attachedRigidbody();
-    c.bodiesSeen_ = bodiesVersion_;
-    c.syncedParent_ = c.transform().parent();
+    refreshBody(c);
     c.moving_ = c.body_ || c.actsAsBody();
     c.syncedPose_ = poseOf(c.transform());
     c.synced_ = c.shapeFor(c.syncedPose_);
@@ -102,13 +100,18 @@ Collider* Physics::colliderOf(ColliderId id) const {
 
 // ---- sync ----
 
-void Physics::sync(Collider& c, bool refreshBody) {
+void Physics::refreshBody(Collider& c) {
+    c.body_ = c.attachedRigidbody();
+    c.bodiesSeen_ = bodiesVersion_;
+    c.hierarchySeen_ = Transform::hierarchyChangeCount();
+}
+
+void Physics::sync(Collider& c, bool checkBody) {
     const Transform& t = c.transform();
-    // Which body a collider belongs to changes only when bodies come or go or it is re-parented.
-    if (refreshBody && (c.bodiesSeen_ != bodiesVersion_ || c.syncedParent_ != t.parent())) {
-        c.body_ = c.attachedRigidbody();
-        c.bodiesSeen_ = bodiesVersion_;
-        c.syncedParent_ = t.parent();
+    // Which body a collider belongs to changes only when bodies come, go, are enabled or
+    // disabled, or some node anywhere above it changes parent.
+    if (checkBody && (c.bodiesSeen_ != bodiesVersion_ || c.hierarchySeen_ != Transform::hierarchyChangeCount())) {
+        refreshBody(c);
     }
     if ((c.body_ || c.actsAsBody()) && !c.moving_) {
         c.moving_ = true;
@@ -264,13 +267,44 @@ void Physics::fixedStep() {
     syncTransforms();
     for (Rigidbody* b : bodies_) {  // no game code runs in here, so the list holds still
         if (b->isKinematic) continue;
+        const glm::vec3 from = b->transform().position();
         b->integrate(step, gravity_);
+        sweep(*b, from);
         pushOut(*b);
     }
     for (Collider* c : colliders_) {
         if (c->body_) sync(*c, false);
     }
     updateTriggers();
+}
+
+// A body moving further in one step than a thin rock is thick would pass through it before the
+// push-out sees it. So each solid collider of the body casts a ray from its centre along the
+// step's motion (its shape still stands where the step began); the body stops where the
+// first such ray meets a solid collider without a body, its centre on that surface, and the
+// push-out then lifts it clear along the surface normal.
+void Physics::sweep(Rigidbody& body, glm::vec3 from) {
+    Transform& t = body.transform();
+    const glm::vec3 motion = t.position() - from;
+    const float length = glm::length(motion);
+    if (!(length > 0.0f) || !std::isfinite(length)) return;
+    const glm::vec3 dir = motion / length;
+    QueryFilter f;
+    f.mask = kAllLayers;
+    f.hitTriggers = false;
+    float reach = length;
+    for (Collider* c : colliders_) {
+        if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+        f.ignore = c->id_;
+        world_.raycastAll(c->synced_.centre, dir, reach, rayHits_, f);
+        for (auto h = rayHits_.rbegin(); h != rayHits_.rend(); ++h) {  // nearest first
+            const Collider* other = colliderOf(h->collider);
+            if (!other || other->body_) continue;
+            reach = std::min(reach, h->distance);
+            break;
+        }
+    }
+    if (reach < length) t.setPosition(from + dir * reach);
 }
 
 // Pushes a body's solid colliders out of what they sank into.

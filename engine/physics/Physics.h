@@ -6,8 +6,10 @@
 //
 // Physics step (the engine's fixedStep hook, after the components' FixedUpdate):
 //   1. colliders take their objects' current placement, layer and trigger flag;
-//   2. rigid bodies are integrated over the fixed step (see Rigidbody) and pushed out of solid
-//      colliders that have no body of their own (the ground, rocks, trees);
+//   2. rigid bodies are integrated over the fixed step (see Rigidbody), stopped where a ray
+//      cast from each of their colliders along the step's motion first meets a solid collider
+//      without a body (so nothing passes through a thin rock within one step), and pushed out
+//      of such colliders (the ground, rocks, trees);
 //   3. trigger contacts are compared with the last step: OnTriggerExit, then OnTriggerEnter, on
 //      every active component of both objects (and of the body's object when a collider sits on a
 //      child of its Rigidbody), once per contact end and start (see TriggerContacts).
@@ -105,13 +107,15 @@ private:
     void detach(Collider& c);
     void attach(Rigidbody& b);
     void detach(Rigidbody& b);
-    void sync(Collider& c, bool refreshBody);
+    void refreshBody(Collider& c);
+    void sync(Collider& c, bool checkBody);
     void prepare() {
         if (stale_ || Transform::changeCount() != syncedChanges_) syncTransforms();
     }
     bool usable(glm::vec3 direction, float maxDistance, const char* query);
     QueryFilter filterFor(LayerMask mask) const;
     RaycastHit toHit(const RayHit& h) const;
+    void sweep(Rigidbody& body, glm::vec3 from);
     void pushOut(Rigidbody& body);
     void updateTriggers();
     void deliver(const TriggerContacts::Pair& pair, bool enter);

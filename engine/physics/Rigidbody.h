@@ -6,9 +6,12 @@
 //   velocity += (gravity if useGravity + force / mass) × step;  velocity /= 1 + drag × step
 //   angular velocity += torque / inertia × step;  angular velocity /= 1 + angularDrag × step
 //   position += velocity × step;  rotation turns by angular velocity × step
-// then pushes the body's solid colliders out of the static colliders (solid, without a body of
-// their own) they sank into, dropping the velocity into the surface (no bounce, no friction). Bodies do not collide
-// with each other. Units: kilograms, metres, seconds; angular velocity in radians per second.
+// then stops the body where a ray from each of its solid colliders' centres along the step's
+// motion first meets a static collider (solid, without an enabled body of its own), so a fast
+// body cannot pass through a thin one, and pushes its solid colliders out of the static
+// colliders they sank into, along the way of least depth, dropping the velocity into the
+// surface (no bounce, no friction). Bodies do not collide with each other. A disabled body
+// does nothing and claims no colliders. Units: kilograms, metres, seconds; angular velocity in radians per second.
 // The inertia is that of a solid ball as wide as the body's colliders (at least 10 cm).
 #include <glm/vec3.hpp>
 

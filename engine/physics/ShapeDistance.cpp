@@ -235,20 +235,96 @@ CoreDistance gjk(const Core& A, const Core& B) {
     return out;
 }
 
+// How far A must move along the unit axis `n` for its core to clear B's core (negative: they
+// are apart along it by that much).
+double overlapAlong(const Core& A, const Core& B, const dvec3& n) {
+    return glm::dot(B.support(n), n) - glm::dot(A.support(-n), n);
+}
+
+// The axes worth trying for a pair of cores: every face normal, every cross of an edge of A with
+// an edge of B (with the faces, the complete set for these polytopes), the line between the
+// centres, and two axes across each segment (a point on a segment has no other). Any axis gives a
+// push that parts the cores; the set only has to hold the smallest one.
+int candidateAxes(const Core& A, const Core& B, dvec3* out) {
+    dvec3 edgesA[3], edgesB[3];
+    auto edges = [](const Core& k, dvec3* e) {
+        switch (k.kind) {
+            case Core::Box:
+                for (int i = 0; i < 3; ++i) e[i] = k.axes[i];
+                return 3;
+            case Core::Segment:
+                e[0] = k.e;
+                return 1;
+            case Core::Triangle:
+                e[0] = k.v[1] - k.v[0];
+                e[1] = k.v[2] - k.v[1];
+                e[2] = k.v[0] - k.v[2];
+                return 3;
+            case Core::Point:
+                break;
+        }
+        return 0;
+    };
+    const int na = edges(A, edgesA), nb = edges(B, edgesB);
+    int n = 0;
+    auto add = [&](const dvec3& v) {
+        const double len2 = glm::dot(v, v);
+        if (len2 > 1e-24) out[n++] = v / std::sqrt(len2);
+    };
+    for (const Core* k : {&A, &B}) {
+        if (k->kind == Core::Box) {
+            for (const dvec3& a : k->axes) add(a);
+        } else if (k->kind == Core::Segment) {
+            const dvec3 helper = std::fabs(k->e.x) < std::fabs(k->e.y) ? dvec3(1, 0, 0) : dvec3(0, 1, 0);
+            const dvec3 across = glm::cross(k->e, helper);
+            add(across);
+            add(glm::cross(k->e, across));
+        }
+    }
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j) add(glm::cross(edgesA[i], edgesB[j]));
+    add(A.c - B.c);
+    return n;
+}
+
+// Cores that overlap: the push of least depth among the candidate axes (a separating-axis
+// search). A triangle of the ground only pushes out of its upper side.
+Separation overlappingCores(const Core& A, const Core& B) {
+    Separation sep;
+    double best = INFINITY;
+    auto consider = [&](const dvec3& n) {
+        const double o = overlapAlong(A, B, n);
+        if (o < best) {
+            best = o;
+            sep.normal = glm::vec3(n);
+        }
+    };
+    if (B.kind == Core::Triangle) {
+        const dvec3 up = glm::cross(B.v[1] - B.v[0], B.v[2] - B.v[0]);
+        const double len = std::sqrt(glm::dot(up, up));
+        consider(len > 1e-300 ? (up.y >= 0.0 ? up : -up) / len : dvec3(0, 1, 0));
+    } else {
+        dvec3 axes[3 + 3 + 4 + 9 + 1];
+        const int n = candidateAxes(A, B, axes);
+        for (int i = 0; i < n; ++i) {
+            consider(axes[i]);
+            consider(-axes[i]);
+        }
+        if (n == 0) consider(dvec3(0, 1, 0));  // two points in one place
+    }
+    sep.distance = static_cast<float>(-(std::max(best, 0.0) + A.radius + B.radius));
+    return sep;
+}
+
 Separation convexPair(const Core& A, const Core& B) {
     const CoreDistance cd = gjk(A, B);
-    Separation sep;
-    const double radii = A.radius + B.radius;
     if (cd.distance > 1e-9) {
-        sep.distance = static_cast<float>(cd.distance - radii);
+        Separation sep;
+        sep.distance = static_cast<float>(cd.distance - (A.radius + B.radius));
         sep.normal = glm::vec3((cd.onA - cd.onB) / cd.distance);
         return sep;
     }
-    dvec3 away = A.c - B.c;
-    const double len = std::sqrt(glm::dot(away, away));
-    sep.normal = len > 1e-12 ? glm::vec3(away / len) : glm::vec3(0, 1, 0);
-    sep.distance = static_cast<float>(-radii - 1e-3);
-    return sep;
+    return overlappingCores(A, B);
 }
 
 Separation againstPlane(const Core& A, const Shape& plane) {

@@ -5,9 +5,10 @@
 //
 // Convex shapes (sphere, box, capsule) are a core (point, box or segment) grown by a radius;
 // the distance between cores comes from a GJK search run in double precision, and the radii
-// are subtracted afterwards. Shapes whose cores overlap report a depth of at least the sum of
-// their radii, with the normal pointing from b's centre toward a's: good enough to push apart
-// shallow overlaps, which is all the movers produce with their short sub-steps.
+// are subtracted afterwards. Shapes whose cores overlap (a body sunk deep into a rock, a box
+// resting in a box) get their real depth from a separating-axis search over the cores: the
+// normal is the axis of least overlap (for a point or segment in a box, its nearest face), the
+// depth that overlap plus both radii. A height-field triangle pushes out of its upper side only.
 #include <glm/vec3.hpp>
 
 #include "engine/physics/Shape.h"

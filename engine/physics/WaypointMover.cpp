@@ -41,6 +41,8 @@ void WaypointMover::startMove() {
         return;
     }
     moving_ = true;
+    ++starts_;
+    startEventsDue_ = false;
     if (moveToPath) {
         target_ = -1;
         return;
@@ -48,7 +50,10 @@ void WaypointMover::startMove() {
     transform().setPosition(points_[0]);
     engine().service<Physics>().markMoved();
     target_ = 0;
-    reached(0);
+    // Started by a waypoint event: the start point's events wait for the next Update, or an
+    // event at waypoint 0 that starts the mover would call itself without end.
+    if (inEvents_ > 0) startEventsDue_ = true;
+    else reached(0);
 }
 
 void WaypointMover::stop() {
@@ -96,14 +101,22 @@ void WaypointMover::advance() {
     }
 }
 
-void WaypointMover::reached(int index) {
+// Sends the events of waypoint `index`, then heads for the next one. Returns false when the
+// mover is gone or an event started the movement afresh (the caller's state is stale then).
+bool WaypointMover::reached(int index) {
     const Ref<Component> self(this);
-    for (std::size_t k = 0; k < events.size() && self && moving_ && !paused_; ++k) {
+    const std::uint64_t start = starts_;
+    ++inEvents_;
+    for (std::size_t k = 0; k < events.size() && self && starts_ == start && moving_ && !paused_; ++k) {
         if (events[k].waypoint != index) continue;
         const WaypointEvent e = events[k];  // a receiver may change the list
         gameObject().sendMessage(e.operation, e.argument);
     }
-    if (self && moving_) advance();
+    if (!self) return false;
+    --inEvents_;
+    if (starts_ != start) return false;
+    if (moving_) advance();
+    return true;
 }
 
 void WaypointMover::Update() {
@@ -112,10 +125,19 @@ void WaypointMover::Update() {
         if (resumeAt_ < 0.0 || time().time() < resumeAt_) return;
         resume();
     }
+    if (startEventsDue_) {
+        startEventsDue_ = false;
+        if (!reached(0) || !moving_ || paused_) return;
+    }
     float budget = std::max(0.0f, speed) * time().deltaTime();
     glm::vec3 position = transform().position();
     glm::vec3 heading(0.0f);
+    // Points in one place are passed in zero-length hops; a whole lap of them (every point of
+    // the path in one place) ends the frame's walk, so each arrival fires its events once.
+    const std::size_t n = points_.size();
+    const std::size_t lap = loopType == PathLoop::PingPong && n > 1 ? 2 * (n - 1) : n;
     const Ref<Component> self(this);
+    std::size_t idleHops = 0;
     for (int guard = 0; budget > 0.0f && moving_ && !paused_ && guard < 10000; ++guard) {
         const glm::vec3 to = targetPoint() - position;
         const float d = glm::length(to);
@@ -129,14 +151,13 @@ void WaypointMover::Update() {
         budget -= d;
         transform().setPosition(position);
         const int arrived = target_ < 0 ? -1 : target_;
-        if (arrived < 0) {
-            advance();  // reached the start of the path
-            reached(0);
-        } else {
-            reached(arrived);
+        if (arrived < 0) advance();  // reached the start of the path
+        if (!reached(arrived < 0 ? 0 : arrived)) {  // gone, or started afresh by an event
+            if (self) engine().service<Physics>().markMoved();
+            return;
         }
-        if (!self) return;
-        if (d == 0.0f && budget > 0.0f && points_.size() == 1) break;
+        idleHops = d > 0.0f ? 0 : idleHops + 1;
+        if (idleHops >= lap) break;
     }
     transform().setPosition(position);
     if (orientToPath && glm::length(heading) > 0.0f) transform().setRotation(lookRotation(heading));

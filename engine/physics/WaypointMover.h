@@ -18,7 +18,11 @@
 //
 // Reaching waypoint i (also the start point) sends each event registered for i to the object:
 // `gameObject().sendMessage(operation, argument)`, in list order; an event that pauses or stops
-// the mover takes effect at once.
+// the mover takes effect at once. An event that calls startMove() restarts at once, but the
+// start point's events then fire at the next Update (not from inside the event). Points that
+// lie in one place are each reached once per frame at most: a lap of zero-length hops ends
+// the frame's walk.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,7 +74,7 @@ public:
 
 private:
     void readPath();
-    void reached(int index);
+    bool reached(int index);
     void advance();
     glm::vec3 targetPoint() const;
 
@@ -80,6 +84,9 @@ private:
     bool moving_ = false;
     bool paused_ = false;
     double resumeAt_ = -1.0;
+    std::uint64_t starts_ = 0;     // counts startMove calls
+    int inEvents_ = 0;             // > 0 while waypoint events are being sent
+    bool startEventsDue_ = false;  // started from an event: waypoint 0's events wait for Update
 };
 
 }  // namespace eng

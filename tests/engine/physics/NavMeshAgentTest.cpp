@@ -52,11 +52,12 @@ TEST(NavMeshAgentTest, StopHoldsAndResumeCarriesOn) {
     Slope s;
     s.agent->setDestination({32, 0, 42});
     s.engine.runFrames(60, kFrame);
-    s.agent->stop();
-    s.engine.runFrames(30, kFrame);  // braking at 8 m/s^2 takes under half a second
     const glm::vec3 held = s.at();
+    s.agent->stop();
+    EXPECT_EQ(s.agent->velocity(), glm::vec3(0.0f)) << "a stopped agent stands still at once";
     s.engine.runFrames(60, kFrame);
     EXPECT_EQ(s.at(), held);
+    EXPECT_EQ(s.agent->velocity(), glm::vec3(0.0f));
     EXPECT_TRUE(s.agent->isStopped());
     s.agent->resume();
     s.engine.runFrames(20 * 30, kFrame);

@@ -133,4 +133,22 @@ TEST(PhysicsServiceTest, CollidersMadeByNameFromContent) {
     EXPECT_FALSE(physics.raycast({0, 0, -10}, kZ));
 }
 
+// A collider at the end of a long chain of nodes stands where its node stands, however deep.
+TEST(PhysicsServiceTest, CollidersDeepInAHierarchyStandWhereTheirNodeIs) {
+    eng::Engine engine;
+    eng::GameObject* node = &engine.createObject("link0");
+    node->transform().setPosition({1, 0, 0});
+    for (int k = 1; k < 40; ++k) {
+        node = &engine.createObject("link" + std::to_string(k), node);
+        node->transform().setLocalPosition({1, 0, 0});
+    }
+    auto& ball = node->addComponent<eng::SphereCollider>();
+    ball.radius = 0.25f;
+    EXPECT_NEAR(ball.worldShape().centre.x, 40.0f, 1e-4f);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(engine.service<eng::Physics>().raycast({40, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.collider, &ball);
+    EXPECT_NEAR(hit.point.y, 0.25f, 1e-4f);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/physics/Bvh.h"
 #include "engine/physics/HeightField.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/IslandScene.h"
@@ -322,6 +323,41 @@ TEST(RaycastTest, TreesAgreeWithAFullScan) {
     std::size_t differ = 0;
     for (std::size_t k = 0; k < indexed.size(); ++k) differ += indexed[k] != scanned[k];
     EXPECT_EQ(differ, 0u);
+}
+
+// Boxes spaced ever wider apart (each twice as far as the last) make the builder peel one off
+// per level until its depth limit; thousands more in one place are then split in halves. A walk
+// must still reach every item of such a lopsided tree without running out of stack.
+TEST(BvhTest, LopsidedTreeIsWalkedWhole) {
+    std::vector<eng::Bounds> boxes;
+    for (int k = 0; k < 120; ++k) {
+        const glm::vec3 c(std::ldexp(1.0f, k - 100), 0, 0);
+        const glm::vec3 r(std::ldexp(1.0f, k - 104));
+        boxes.push_back({c - r, c + r});
+    }
+    boxes.resize(boxes.size() + 4000, eng::Bounds::around(glm::vec3(0.0f), glm::vec3(0.0f)));
+    std::vector<std::uint32_t> items(boxes.size());
+    for (std::uint32_t k = 0; k < items.size(); ++k) items[k] = k;
+    eng::Bvh tree;
+    tree.build(items, boxes);
+
+    const auto& nodes = tree.nodes();
+    std::vector<int> depth(nodes.size(), 0);
+    int deepest = 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (nodes[k].count > 0) continue;
+        depth[nodes[k].first] = depth[nodes[k].first + 1] = depth[k] + 1;
+        deepest = std::max(deepest, depth[k] + 1);
+    }
+    ASSERT_GT(deepest, 50) << "the fixture must reach past the builder's depth limit";
+
+    // The boxes are far too small for the ray walks' slab test, so the overlap walk checks it.
+    std::vector<int> seen(boxes.size(), 0);
+    tree.overlap(eng::Bounds{glm::vec3(-INFINITY), glm::vec3(INFINITY)}, [&](std::uint32_t item) {
+        ++seen[item];
+        return false;
+    });
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
 }
 
 }  // namespace

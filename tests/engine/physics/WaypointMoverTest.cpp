@@ -17,7 +17,12 @@ constexpr double kFrame = 1.0 / 64;  // 64 frames a second; 2 m/s is 1/32 m a fr
 class Grazer : public eng::Component {
 public:
     std::vector<std::string> heard;
+    int restarts = 0;
     void Arrive() { heard.push_back("arrive@" + std::to_string(time().frameCount())); }
+    void Restart() {
+        ++restarts;
+        getComponent<eng::WaypointMover>()->startMove();
+    }
     void Eat(float seconds) {
         heard.push_back("eat " + std::to_string(static_cast<int>(seconds)));
         getComponent<eng::WaypointMover>()->pauseFor(seconds);
@@ -31,7 +36,8 @@ struct Walk {
 
     Walk() {
         eng::registerPhysicsKinds();
-        eng::ComponentRegistry::global().add<Grazer>("TestGrazer").op("Arrive", &Grazer::Arrive).op("Eat", &Grazer::Eat);
+        eng::ComponentRegistry::global().add<Grazer>("TestGrazer").op("Arrive", &Grazer::Arrive).op("Eat", &Grazer::Eat)
+            .op("Restart", &Grazer::Restart);
         auto& deer = engine.createObject("deer");
         mover = &deer.addComponent<eng::WaypointMover>();
         grazer = &deer.addComponent<Grazer>();
@@ -123,6 +129,52 @@ TEST(WaypointMoverTest, ReadsItsSettingsFromContent) {
     const std::string noOp = registry.setField(*w.mover, "events", nlohmann::json::parse(R"([{"waypoint": 1}])"));
     EXPECT_NE(noOp.find("operation"), std::string::npos) << noOp;
     EXPECT_EQ(w.mover->loopType, eng::PathLoop::PingPong) << "a refused value leaves the field as it was";
+}
+
+// Points in one place: each arrival fires its events once, and the walk goes on past them in
+// the same frame when the path has somewhere else to go.
+TEST(WaypointMoverTest, PointsInOnePlaceFireOncePerArrival) {
+    struct Case {
+        const char* what;
+        std::vector<glm::vec3> points;
+        eng::PathLoop loop;
+        std::vector<std::string> heard;  // after starting and two frames
+    };
+    const glm::vec3 p(1, 0, 0);
+    const Case cases[] = {
+        {"loop, all in one place", {p, p}, eng::PathLoop::Loop, {"arrive@0", "arrive@1", "arrive@2"}},
+        {"ping-pong, all in one place", {p, p, p}, eng::PathLoop::PingPong, {"arrive@0", "arrive@1", "arrive@2"}},
+        {"one point", {p}, eng::PathLoop::Loop, {"arrive@0", "arrive@1", "arrive@2"}},
+        {"a pair in a longer path", {p, p, {1, 0, 10}}, eng::PathLoop::Once, {"arrive@0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Walk w;
+        w.mover->waypoints = c.points;
+        w.mover->loopType = c.loop;
+        w.mover->events = {{0, "Arrive", {}}};
+        w.mover->startMove();
+        w.engine.runFrames(2, kFrame);
+        EXPECT_EQ(w.grazer->heard, c.heard);
+        if (c.points.size() == 3 && c.loop == eng::PathLoop::Once) {
+            EXPECT_NEAR(w.at().z, 2 * 2 * kFrame, 1e-5) << "walked on toward the far point";
+        }
+    }
+}
+
+// An event at waypoint 0 that starts the mover again restarts it, but must not call itself
+// from inside itself: the start point's events come again at the next frame.
+TEST(WaypointMoverTest, RestartFromAStartPointEventDoesNotRecurse) {
+    Walk w;
+    w.mover->loopType = eng::PathLoop::Loop;
+    w.mover->events = {{0, "Restart", {}}, {0, "Arrive", {}}};
+    w.mover->startMove();
+    EXPECT_EQ(w.grazer->restarts, 1);
+    w.engine.runFrames(3, kFrame);
+    EXPECT_EQ(w.grazer->restarts, 4) << "once at the start, then once a frame";
+    EXPECT_TRUE(w.grazer->heard.empty()) << "the restart ends the events of the run it cut short";
+    EXPECT_TRUE(w.mover->isMoving());
+    EXPECT_EQ(w.at(), glm::vec3(0.0f));
 }
 
 }  // namespace
