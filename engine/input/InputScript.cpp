@@ -29,7 +29,8 @@ std::optional<double> number(std::string_view word) {
     double v = 0.0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+    // Event values become floats: a number too large for one is as bad as no number.
+    if (ec != std::errc() || ptr != end || !std::isfinite(static_cast<float>(v))) return std::nullopt;
     return v;
 }
 

@@ -49,7 +49,7 @@ float Tween::progress() const {
     return static_cast<float>(std::fmod(leg, 2.0) == 0.0 ? share : 1.0 - share);
 }
 
-bool Tween::advance(float dt) {
+bool Tween::advance(double dt) {
     Component* target = target_.get();
     if (!target) {
         ended_ = true;
@@ -58,7 +58,7 @@ bool Tween::advance(float dt) {
     double step = dt;
     if (delayLeft_ > 0.0) {
         delayLeft_ -= step;
-        if (delayLeft_ > 0.0) return false;
+        if (delayLeft_ > kArrived) return false;
         step = -delayLeft_;
         delayLeft_ = 0.0;
     }

@@ -48,7 +48,7 @@ public:
 
     // Moves the tween on by `dt` game seconds. True when it has ended: completed, or its
     // target is gone (quietly: no callback).
-    bool advance(float dt);
+    bool advance(double dt);
     bool targets(const GameObject& object) const;
     bool targets(const Component& component) const;
 

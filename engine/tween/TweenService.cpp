@@ -89,7 +89,9 @@ std::size_t TweenService::runningCount() const {
 }
 
 void TweenService::afterUpdate() {
-    const float dt = engine_.time().deltaTime();
+    const double now = engine_.time().time();
+    const double dt = now - lastGameTime_;
+    lastGameTime_ = now;
     // Index access: a completion callback may start or cancel tweens. Tweens it starts wait
     // for the next frame.
     const std::size_t n = tweens_.size();

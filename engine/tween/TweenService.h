@@ -7,9 +7,11 @@
 //   tweens.fadeTo(bloodImage, 0.5f, 0.75f).setPingPong();
 //   tweens.cancelAll(bloodImage.gameObject());
 //
-// Clock: tweens advance once per frame, after the frame handlers (afterUpdate), by the frame's
-// game delta time, so they slow with the time scale and stand still at 0. A tween made before
-// that point of a frame already advances in that frame; one made later (in a routine, a
+// Clock: tweens advance once per frame, after the frame handlers (afterUpdate), by the game
+// time that passed since the last frame (in double precision, so durations end on the frame
+// game time reaches them), so they slow with the time scale and stand still at 0 (a tween of
+// length 0 still completes at once). A tween made before that point of a frame already
+// advances in that frame; one made later (in a routine, a
 // late handler, a completion callback) first advances in the next frame. Tweens keep running
 // while their target's object is inactive. A tween whose target is removed ends quietly.
 // Several tweens may drive the same property; each frame the one made last writes last.
@@ -32,7 +34,7 @@ class Transform;
 
 class TweenService final : public EngineService {
 public:
-    explicit TweenService(Engine& engine) : engine_(engine) {}
+    explicit TweenService(Engine& engine) : engine_(engine), lastGameTime_(engine.time().time()) {}
 
     Tween& moveTo(Transform& target, glm::vec3 worldPoint, float seconds);
     Tween& moveLocalTo(Transform& target, glm::vec3 localPoint, float seconds);
@@ -63,6 +65,7 @@ private:
     Engine& engine_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     Tween::Id nextId_ = 1;
+    double lastGameTime_;  // game time at the last step: tweens advance by the exact difference
 };
 
 }  // namespace eng

@@ -39,7 +39,8 @@ Button* EventSystem::hitTest(glm::vec2 point) const {
 
 Button* EventSystem::pressAt(glm::vec2 point) {
     Button* hit = hitTest(point);
-    return hit && hit->press() ? hit : nullptr;
+    Ref<Button> ref(hit);  // its own click may remove it
+    return hit && hit->press() ? ref.get() : nullptr;
 }
 
 }  // namespace eng

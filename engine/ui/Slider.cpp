@@ -11,18 +11,29 @@ float Slider::constrain(float v) const {
     if (std::isnan(v)) v = min_;
     const float lo = std::min(min_, max_);
     const float hi = std::max(min_, max_);
-    v = std::clamp(v, lo, hi);
-    return whole_ ? std::round(v) : v;
+    if (!whole_) return std::clamp(v, lo, hi);
+    // Whole numbers: round first, then keep within the whole numbers the range holds.
+    const float wholeLo = std::ceil(lo), wholeHi = std::floor(hi);
+    if (wholeLo > wholeHi) return lo;
+    return std::clamp(std::round(v), wholeLo, wholeHi);
 }
 
 void Slider::apply(float v, bool notify) {
     const float next = constrain(v);
     if (next == value_) return;
     value_ = next;
-    if (!notify) return;
+    if (!notify || notifying_) return;  // a change made by a listener: the running pass re-announces it
     Ref<Slider> self(this);
-    invokeAll(onValueChanged, engine(), value_, "slider '" + gameObject().name() + "'");
-    if (self) changed.call(value_);
+    notifying_ = true;
+    float announced;
+    do {
+        announced = value_;
+        invokeAll(onValueChanged, engine(), announced, "slider '" + gameObject().name() + "'");
+        if (!self) return;
+        changed.call(announced);
+        if (!self) return;
+    } while (value_ != announced);  // every listener ends up having heard the final value
+    notifying_ = false;
 }
 
 void Slider::setValue(float v) { apply(v, true); }

@@ -49,6 +49,7 @@ private:
     float max_ = 1.0f;
     bool whole_ = false;
     float value_ = 0.0f;
+    bool notifying_ = false;
 };
 
 }  // namespace eng

@@ -61,6 +61,8 @@ TEST(InputScript, BadLinesAreNamedWithTheirLineAndSkipped) {
         {"0.5 mouse spin", "expected 'mouse move', 'mouse wheel'"},
         {"0.5 axis Horizontal", "expected 'axis <name> <value>'"},
         {"0.5 axis Horizontal full", "expected 'axis <name> <value>'"},
+        {"0.5 axis Horizontal 1e39", "expected 'axis <name> <value>'"},  // beyond a float
+        {"0.5 mouse move 1e39 0", "expected 'mouse move <dx> <dy>'"},
     };
     for (const auto& c : cases) {
         const std::string text = "0.1 key down W\n\n" + std::string(c.line) + "\n0.9 key up W\n";

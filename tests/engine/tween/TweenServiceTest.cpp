@@ -24,6 +24,18 @@ protected:
     eng::CanvasGroup& group = panel.addComponent<eng::CanvasGroup>();
 };
 
+TEST_F(TweenTest, DelaysAndDurationsEndOnTheFrameGameTimeReachesThem) {
+    // 1/50 s frames are not exact in binary: the sum of the frames may fall just short.
+    int delayed = 0, long_ = 0;
+    tweens.fadeTo(image, 0.0f, 0.0f).setDelay(1.0f).onComplete([&] { ++delayed; });
+    tweens.moveTo(cube.transform(), {1, 0, 0}, 60.0f).onComplete([&] { ++long_; });
+    engine.runFrames(50, 0.02);
+    EXPECT_EQ(delayed, 1);
+    EXPECT_FLOAT_EQ(image.alpha(), 0.0f);
+    engine.runFrames(2950, 0.02);
+    EXPECT_EQ(long_, 1);
+}
+
 TEST_F(TweenTest, MoveRunsOverItsDurationAndCompletesOnce) {
     cube.transform().setPosition({0, 2, 0});
     int completed = 0;

@@ -70,6 +70,12 @@ TEST_F(EventSystemTest, AButtonThatCannotPressStillShieldsWhatIsBeneath) {
     EXPECT_EQ(overPresses + underPresses, 0);
 }
 
+TEST_F(EventSystemTest, AButtonRemovedByItsOwnClickIsNotHandedBack) {
+    over.clicked.add([this] { engine.destroyImmediate(over.gameObject()); });
+    EXPECT_EQ(pressAt(250, 150), nullptr);
+    EXPECT_EQ(overPresses, 1);
+}
+
 TEST_F(EventSystemTest, SelectionIsAHandleThatEmptiesWithItsObject) {
     events.setSelected(&under.gameObject());
     EXPECT_EQ(events.currentSelected(), &under.gameObject());

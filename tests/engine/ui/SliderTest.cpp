@@ -52,6 +52,30 @@ TEST_F(SliderTest, WholeNumbersRoundToTheNearest) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(SliderTest, WholeNumbersStayInsideARangeWithFractionalEnds) {
+    slider.setMaxValue(2.5f);
+    slider.setMinValue(0.5f);
+    slider.setWholeNumbers(true);
+    for (const float set : {2.5f, 9.0f, 0.5f, -3.0f, 1.4f}) {
+        slider.setValue(set);
+        EXPECT_GE(slider.value(), 1.0f) << "set " << set;
+        EXPECT_LE(slider.value(), 2.0f) << "set " << set;
+    }
+}
+
+TEST_F(SliderTest, AListenerThatChangesTheValueLeavesEveryListenerWithTheFinalOne) {
+    slider.changed.add([this](float v) {
+        if (v > 0.5f) slider.setValue(0.5f);  // a cap
+    });
+    std::vector<float> label;
+    slider.changed.add([&](float v) { label.push_back(v); });
+    slider.setValue(0.9f);
+    EXPECT_FLOAT_EQ(slider.value(), 0.5f);
+    ASSERT_FALSE(label.empty());
+    EXPECT_FLOAT_EQ(label.back(), 0.5f);
+    EXPECT_FLOAT_EQ(heard.back(), 0.5f);
+}
+
 TEST_F(SliderTest, ShrinkingTheRangeMovesTheValueAndNotifies) {
     slider.setMaxValue(5.0f);
     slider.setValue(4.0f);
