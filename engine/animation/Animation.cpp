@@ -83,7 +83,8 @@ void Animation::CrossFade(const std::string& name, float fadeSeconds) {
 void Animation::PlayQueued(const std::string& name) {
     auto i = findOrReport(name, "PlayQueued");
     if (!i) return;
-    if (!isPlaying()) {
+    // The clip started last has already ended (others may still be fading out): play now.
+    if (!isPlaying() || !current_ || !clips_[*current_].playing()) {
         playIndex(*i);
         return;
     }
@@ -132,7 +133,8 @@ void Animation::advance(float gameSeconds) {
         }
         if (clip.advanceFade(gameSeconds) && clip.fadeTarget() <= 0.0f) clip.stop();
     }
-    if (queue_.empty() || !(currentReachedEnd || !isPlaying())) return;
+    const bool currentDone = currentReachedEnd || !current_ || !clips_[*current_].playing();
+    if (queue_.empty() || !(currentDone || !isPlaying())) return;
     const std::size_t next = queue_.front();
     queue_.erase(queue_.begin());
     if (current_) clips_[*current_].stop();

@@ -48,9 +48,11 @@ void AudioService::track(AudioSource& source) {
 void AudioService::frameStart() {
     if (paused_) return;
     const double dt = engine_.time().unscaledDeltaTime();
-    std::erase_if(playing_, [dt](const Ref<AudioSource>& ref) {
+    const std::int64_t frame = engine_.time().frameCount();
+    // What started this frame (from a service that ran earlier) first plays on in the next.
+    std::erase_if(playing_, [dt, frame](const Ref<AudioSource>& ref) {
         AudioSource* s = ref.get();
-        return !s || !s->advance(dt);
+        return !s || !s->advance(dt, frame);
     });
 }
 

@@ -29,13 +29,14 @@ void AudioSource::Play() {
     if (!clip || !canPlay("Play")) return;
     playing_ = true;
     played_ = 0.0;
+    startFrame_ = time().frameCount();
     service().track(*this);
     service().record(*this, AudioEventKind::Play, clip, volume);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (!oneShot || !canPlay("PlayOneShot")) return;
-    oneShots_.push_back(Voice{oneShot, 0.0});
+    oneShots_.push_back(Voice{oneShot, 0.0, time().frameCount()});
     service().track(*this);
     service().record(*this, AudioEventKind::OneShot, oneShot, volume * volumeScale);
 }
@@ -55,10 +56,10 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-bool AudioSource::advance(double realSeconds) {
+bool AudioSource::advance(double realSeconds, std::int64_t frame) {
     const double step = realSeconds * std::fabs(static_cast<double>(pitch));
     const double length = clip.length;
-    if (playing_) {
+    if (playing_ && startFrame_ != frame) {
         played_ += step;
         if (loop) {
             if (length > 0.0) played_ = std::fmod(played_, length);
@@ -68,6 +69,7 @@ bool AudioSource::advance(double realSeconds) {
         }
     }
     for (std::size_t i = oneShots_.size(); i-- > 0;) {
+        if (oneShots_[i].startFrame == frame) continue;
         oneShots_[i].played += step;
         if (oneShots_[i].played >= oneShots_[i].clip.length) oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
     }

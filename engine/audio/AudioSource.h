@@ -11,6 +11,7 @@
 // to match slow motion). A clip that does not loop ends after length / |pitch| real seconds;
 // a pitch of 0 holds it. While the audio service is paused nothing advances.
 // Every Play, PlayOneShot and Stop is recorded by the AudioService (see there).
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -50,14 +51,16 @@ private:
     struct Voice {
         AudioClip clip;
         double played = 0.0;
+        std::int64_t startFrame = 0;  // a voice first advances in the frame after it started
     };
     bool canPlay(const char* call);
     AudioService& service() const;
-    // Advances playback by `realSeconds`; false once nothing plays any more.
-    bool advance(double realSeconds);
+    // Advances playback by `realSeconds` in frame `frame`; false once nothing plays any more.
+    bool advance(double realSeconds, std::int64_t frame);
 
     bool playing_ = false;
     double played_ = 0.0;
+    std::int64_t startFrame_ = 0;
     std::vector<Voice> oneShots_;
 };
 

@@ -12,7 +12,9 @@ namespace eng {
 
 Camera* Camera::main(const Engine& engine) {
     for (GameObject* object : engine.findObjectsWithTag("MainCamera")) {
-        if (auto* camera = object->getComponent<Camera>(); camera && camera->enabled()) return camera;
+        for (Camera* camera : object->getComponents<Camera>()) {
+            if (camera->enabled()) return camera;
+        }
     }
     return nullptr;
 }

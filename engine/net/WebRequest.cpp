@@ -3,8 +3,10 @@
 namespace eng {
 
 void WebRequest::cancel() {
-    if (done_) return;
+    // Also when it finished this frame and its callback has not run yet: the callback is
+    // dropped all the same, and the result it had stays readable.
     cancelled_.store(true);
+    if (done_) return;
     done_ = true;
     result_ = WebResult::failure("cancelled");
 }

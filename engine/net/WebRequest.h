@@ -30,7 +30,8 @@ public:
     const std::string& error() const { return result_.error; }  // "" unless failed
     long status() const { return result_.status; }              // 0 when no answer came
     // Done at once with the error "cancelled"; its callback never runs and the transfer stops
-    // within about a second.
+    // within about a second. A request that finished this frame but whose callback has not
+    // run yet keeps its result, and its callback does not run either.
     void cancel();
     bool cancelled() const { return cancelled_.load(); }
 

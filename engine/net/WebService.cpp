@@ -35,7 +35,9 @@ void WebService::frameStart() {
         (p.request->publish() ? ready : waiting).push_back(std::move(p));
     }
     pending_ = std::move(waiting);
-    for (Pending& p : ready) deliver(p);
+    for (Pending& p : ready) {
+        if (!p.request->cancelled()) deliver(p);  // an earlier callback may have cancelled it
+    }
 }
 
 void WebService::deliver(Pending& p) {

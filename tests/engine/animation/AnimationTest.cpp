@@ -151,6 +151,20 @@ TEST(Animation, QueueAfterALoopStartsAtItsWrapAndAfterNothingAtOnce) {
     EXPECT_EQ(f.playing(), "Idle");
 }
 
+TEST(Animation, AQueuedClipDoesNotWaitForOneStillFadingOut) {
+    PlayerFixture f;
+    f.anim.addClip("idle", 10.0f, eng::WrapMode::Loop);
+    f.anim.addClip("shot", 0.5f, eng::WrapMode::Once);
+    f.anim.addClip("reload", 1.0f, eng::WrapMode::Once);
+    f.anim.Play("idle");
+    f.frames(1);
+    f.anim.CrossFade("shot", 2.0f);
+    f.frames(3);  // the shot has ended; idle is still fading out
+    f.anim.PlayQueued("reload");
+    f.frames(1);
+    EXPECT_TRUE(f.anim.isPlaying("reload"));
+}
+
 TEST(Animation, DefaultClipPlaysOnStartAndUnknownNamesAreReported) {
     eng::Engine engine(3);
     engine.beginBatch();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +102,30 @@ TEST(Audio, ANonLoopingClipEndsAfterItsLengthOverPitchInRealTime) {
         EXPECT_EQ(f.source.isPlaying(), !c.endsNextFrame);
         EXPECT_EQ(f.audio.count(eng::AudioEventKind::Stop), 0u);  // a natural end is not a Stop
     }
+}
+
+namespace {
+// Starts a clip from its own frame start, before the audio service's (it was made first).
+struct EarlyStarter : eng::EngineService {
+    explicit EarlyStarter(eng::Engine&) {}
+    eng::AudioSource* source = nullptr;
+    void frameStart() override {
+        if (source) std::exchange(source, nullptr)->Play();
+    }
+};
+}  // namespace
+
+TEST(Audio, AClipStartedEarlyInAFrameStillPlaysThatFrame) {
+    eng::Engine engine{11};
+    auto& starter = engine.service<EarlyStarter>();
+    engine.service<eng::AudioService>();
+    auto& source = engine.createObject("Radio").addComponent<eng::AudioSource>();
+    source.clip = {"beep", 0.2f};
+    starter.source = &source;
+    engine.tick(kFrame);  // longer than the clip
+    EXPECT_TRUE(source.isPlaying()) << "what the frame's handlers see";
+    engine.tick(kFrame);
+    EXPECT_FALSE(source.isPlaying());
 }
 
 TEST(Audio, OneShotsEndOnTheirOwnAndDoNotTouchTheClip) {

@@ -120,6 +120,9 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(eng::Camera::main(), &wanted);  // through the current engine
     wanted.setEnabled(false);
     EXPECT_EQ(eng::Camera::main(engine), &later);
+    auto& second = later.gameObject().addComponent<eng::Camera>();  // a second camera on one object
+    later.setEnabled(false);
+    EXPECT_EQ(eng::Camera::main(engine), &second);
 }
 
 TEST(Camera, ScreenRefusesEmptySizes) {

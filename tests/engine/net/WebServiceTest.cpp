@@ -115,6 +115,18 @@ TEST_F(WebServiceTest, OutcomesOfAnswersAndLimits) {
     EXPECT_EQ(requests[2]->error(), "HTTP 404");
 }
 
+TEST_F(WebServiceTest, ACallbackCancellingAnotherFinishedRequestDropsItsCallback) {
+    std::shared_ptr<eng::WebRequest> second;
+    int secondCalls = 0;
+    auto first = web.get(server.url("/hello"), [&](const eng::WebRequest&) { second->cancel(); });
+    second = web.get(server.url("/hello"), [&](const eng::WebRequest&) { ++secondCalls; });
+    ASSERT_TRUE(first->waitFinished(5s));
+    ASSERT_TRUE(second->waitFinished(5s));
+    engine.tick(kFrame);  // both finished: the first callback cancels the second
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_TRUE(second->cancelled());
+}
+
 TEST_F(WebServiceTest, UnreachableServerIsANetworkError) {
     std::string closedPort;
     {
