@@ -153,11 +153,15 @@ void Engine::destroy(GameObject& object, double delaySeconds) {
     removeAtFrameEnd_.emplace_back(&object);
 }
 
+// The scene node belongs to its object: it cannot be removed on its own.
+bool Engine::refusedAsSceneNode(const Component& component) {
+    if (&component != component.owner_->transform_) return false;
+    log_.error("destroy: the scene node of '" + component.owner_->name() + "' goes only with its object");
+    return true;
+}
+
 void Engine::destroy(Component& component, double delaySeconds) {
-    if (&component == component.owner_->transform_) {
-        log_.error("destroy: the scene node of '" + component.owner_->name() + "' goes only with its object");
-        return;
-    }
+    if (refusedAsSceneNode(component)) return;
     if (delaySeconds > 0.0) {
         timedRemovals_.push_back({Ref<Object>(&component), time_.time_ + delaySeconds});
         return;
@@ -170,10 +174,7 @@ void Engine::destroyImmediate(GameObject& object) {
 }
 
 void Engine::destroyImmediate(Component& component) {
-    if (&component == component.owner_->transform_) {
-        log_.error("destroy: the scene node of '" + component.owner_->name() + "' goes only with its object");
-        return;
-    }
+    if (refusedAsSceneNode(component)) return;
     if (!component.removing_) removeComponentNow(component);
 }
 

@@ -208,6 +208,7 @@ private:
     void addActive(Component& c);
     void removeActive(Component& c);
     void compactActive();
+    bool refusedAsSceneNode(const Component& component);
     void removeObjectNow(GameObject& object);
     void removeComponentNow(Component& component);
     void retireComponent(Component& component);

@@ -33,43 +33,36 @@ std::vector<std::string> SceneManager::names() const {
     return out;
 }
 
-bool SceneManager::load(std::string_view name) {
+int SceneManager::checkedIndex(std::string_view name) const {
     const int index = indexOf(name);
-    if (index < 0) {
-        engine_.log().error("load scene: no scene named '" + std::string(name) + "'");
-        return false;
-    }
+    if (index < 0) engine_.log().error("load scene: no scene named '" + std::string(name) + "'");
+    return index;
+}
+
+int SceneManager::checkedIndex(int buildIndex) const {
+    if (buildIndex >= 0 && buildIndex < sceneCount()) return buildIndex;
+    engine_.log().error("load scene: no scene with build index " + std::to_string(buildIndex));
+    return -1;
+}
+
+bool SceneManager::load(std::string_view name) { return queueLoad(checkedIndex(name)); }
+bool SceneManager::load(int buildIndex) { return queueLoad(checkedIndex(buildIndex)); }
+
+bool SceneManager::queueLoad(int index) {
+    if (index < 0) return false;
     pending_ = index;
     return true;
 }
 
-bool SceneManager::load(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCount()) {
-        engine_.log().error("load scene: no scene with build index " + std::to_string(buildIndex));
-        return false;
-    }
-    pending_ = buildIndex;
-    return true;
-}
+std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) { return startAsync(checkedIndex(name)); }
+std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) { return startAsync(checkedIndex(buildIndex)); }
 
-std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
-    const int index = indexOf(name);
-    if (index < 0) {
-        engine_.log().error("load scene: no scene named '" + std::string(name) + "'");
-        return nullptr;
-    }
+std::shared_ptr<AsyncLoad> SceneManager::startAsync(int index) {
+    if (index < 0) return nullptr;
     auto op = std::make_shared<AsyncLoad>();
-    op->scene_ = std::string(name);
+    op->scene_ = nameAt(index);
     loading_.push_back(op);
     return op;
-}
-
-std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= sceneCount()) {
-        engine_.log().error("load scene: no scene with build index " + std::to_string(buildIndex));
-        return nullptr;
-    }
-    return loadAsync(nameAt(buildIndex));
 }
 
 void SceneManager::applyAtFrameStart() {

@@ -70,6 +70,11 @@ private:
         Builder build;
     };
     void switchTo(int index);
+    // The index of a scene, or -1 (reported in the log) when there is none.
+    int checkedIndex(std::string_view name) const;
+    int checkedIndex(int buildIndex) const;
+    bool queueLoad(int index);
+    std::shared_ptr<AsyncLoad> startAsync(int index);
 
     Engine& engine_;
     std::vector<Entry> scenes_;
