@@ -1,6 +1,10 @@
-// Cost of one frame of a busy scene: component callbacks and routine resumes.
+// Cost of one frame of a busy scene: component callbacks and routine resumes; and the cost of
+// unloading or deactivating a scene whose objects each run a routine.
 //   bench_core --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -77,5 +81,60 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["per_call_or_resume"] = perUnit(work);
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// Unloading a scene of 10,000 objects with one routine each: the frame in which the scene
+// switch takes effect (every routine stopped, every object removed). Goal: under 5 ms. The
+// 30,000 run shows the cost stays linear in the routine count.
+constexpr int kUnloadObjects = 10000;
+
+void BM_UnloadObjectsWithRoutines(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::unique_ptr<eng::Engine> engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.reset();  // the last run's engine goes outside the timing
+        engine = std::make_unique<eng::Engine>();
+        engine->scenes().add("Field", [count](eng::Engine& e) {
+            for (int i = 0; i < count; ++i) {
+                auto& s = e.createObject("o").addComponent<Sleeper>();
+                s.startRoutine(s.Loop());
+            }
+        });
+        engine->scenes().add("Empty", [](eng::Engine&) {});
+        engine->scenes().load("Field");
+        engine->tick(1.0 / 60.0);
+        engine->scenes().load("Empty");
+        state.ResumeTiming();
+        engine->tick(1.0 / 60.0);  // the switch takes effect at the end of this frame
+    }
+    if (engine->objectCount() != 0 || engine->runningRoutineCount() != 0) state.SkipWithError("not unloaded");
+    state.counters["objects"] = count;
+    state.counters["per_object"] = perUnit(count);
+}
+BENCHMARK(BM_UnloadObjectsWithRoutines)->Arg(kUnloadObjects)->Arg(3 * kUnloadObjects)->Unit(benchmark::kMillisecond);
+
+// Deactivating the same objects one by one: each stops its own routine.
+void BM_DeactivateObjectsWithRoutines(benchmark::State& state) {
+    std::unique_ptr<eng::Engine> engine;
+    std::vector<eng::GameObject*> objects;
+    for (auto _ : state) {
+        state.PauseTiming();
+        objects.clear();
+        engine.reset();
+        engine = std::make_unique<eng::Engine>();
+        for (int i = 0; i < kUnloadObjects; ++i) {
+            auto& o = engine->createObject("o");
+            auto& s = o.addComponent<Sleeper>();
+            s.startRoutine(s.Loop());
+            objects.push_back(&o);
+        }
+        engine->tick(1.0 / 60.0);
+        state.ResumeTiming();
+        for (auto* o : objects) o->setActive(false);
+    }
+    if (engine->runningRoutineCount() != 0) state.SkipWithError("routines still run");
+    state.counters["per_object"] = perUnit(kUnloadObjects);
+}
+BENCHMARK(BM_DeactivateObjectsWithRoutines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

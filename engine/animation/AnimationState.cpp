@@ -6,7 +6,7 @@
 namespace eng {
 
 void AnimationState::start(float weight) {
-    if (!playing_) time = 0.0f;
+    if (!playing_) time = startTime();
     playing_ = true;
     fading_ = false;
     weight_ = weight;
@@ -33,13 +33,19 @@ void AnimationState::fadeTo(float target, float seconds) {
     fading_ = true;
 }
 
+float AnimationState::startTime() const { return speed < 0.0f ? std::max(length, 0.0f) : 0.0f; }
+
 ClipStep AnimationState::advance(float gameSeconds) {
     time += gameSeconds * speed;
-    if (time >= 0.0f && time < length) return ClipStep::Running;
+    // Forwards the clip runs over [0, length); backwards over (0, length], so a backwards clip
+    // standing at its start (the end of the clip) is inside it, not past it.
+    const bool inside = speed < 0.0f ? time > 0.0f && time <= length : time >= 0.0f && time < length;
+    if (inside) return ClipStep::Running;
     switch (wrapMode) {
     case WrapMode::Loop:
         time = length > 0.0f ? std::fmod(time, length) : 0.0f;
         if (time < 0.0f) time += length;
+        if (speed < 0.0f && time == 0.0f) time = length;  // landed exactly on the seam
         return ClipStep::Wrapped;
     case WrapMode::Clamp:
         time = std::clamp(time, 0.0f, std::max(length, 0.0f));

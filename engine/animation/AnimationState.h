@@ -3,12 +3,15 @@
 //
 // Units: seconds of clip time. `time` runs from 0 to `length`; normalised time is
 // time / length (0 for a clip of no length). `speed` scales how fast clip time follows game
-// time (1 = as authored, 0 = frozen, negative = backwards).
+// time (1 = as authored, 0 = frozen, negative = backwards). A clip plays from its start in the
+// direction of its speed: forwards from 0, backwards from `length`; its "end" is the other
+// side (0 for a backwards clip).
 //
 // What happens at the end of the clip (wrap mode):
 //   Once   the clip stops; its time stays at the end (normalised 1) until it is played again,
 //          so a check such as "normalised time > 0.9" cannot be skipped by a long frame;
-//   Loop   the time wraps to the start and the clip goes on;
+//   Loop   the time wraps to the start and the clip goes on (a wrap is reported only when the
+//          time actually passes the end, never on the first step from the start);
 //   Clamp  the time holds at the end and the clip keeps playing (holds its last pose).
 #include <cstdint>
 #include <string>
@@ -46,7 +49,8 @@ public:
     bool fading() const { return fading_; }
 
     // ---- used by the player ----
-    void start(float weight);  // from time 0 unless already playing
+    void start(float weight);  // from its start (see startTime) unless already playing
+    float startTime() const;   // 0, or `length` when the speed is negative
     void stop();               // stops and rewinds
     void stopAtEnd();          // a Once clip that finished: stops, time stays at the end
     void fadeTo(float target, float seconds);

@@ -42,6 +42,7 @@ public:
     void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
 
     void frameStart() override;
+    int order() const override { return kServiceOrderAudio; }
 
     // ---- used by AudioSource ----
     void record(AudioSource& source, AudioEventKind kind, const AudioClip& clip, float volume);

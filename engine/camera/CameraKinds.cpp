@@ -3,7 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/ColorTint.h"
 #include "engine/camera/FocusBlur.h"
-#include "engine/camera/Terrain.h"
+#include "engine/camera/TrailRenderer.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace eng {
@@ -19,11 +19,7 @@ void registerCameraKinds() {
     registry.add<FocusBlur>("FocusBlur")
         .field("focusDistance", &FocusBlur::focusDistance)
         .field("aperture", &FocusBlur::aperture);
-    registry.add<Terrain>("Terrain")
-        .field("detailObjectDistance", &Terrain::detailObjectDistance)
-        .field("treeDistance", &Terrain::treeDistance)
-        .field("treeBillboardDistance", &Terrain::treeBillboardDistance)
-        .field("basemapDistance", &Terrain::basemapDistance);
+    registry.add<TrailRenderer>("TrailRenderer").field("time", &TrailRenderer::time).field("width", &TrailRenderer::width);
 }
 
 }  // namespace eng

@@ -3,7 +3,6 @@
 //   "Camera"     fields fieldOfView, nearClipPlane, farClipPlane, depth
 //   "ColorTint"  field color
 //   "FocusBlur"  fields focusDistance, aperture
-//   "Terrain"    fields detailObjectDistance, treeDistance, treeBillboardDistance, basemapDistance
 // Call once at program start, before scene content is loaded (calling again is harmless).
 namespace eng {
 

@@ -103,6 +103,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneObjects;
     friend class GameObject;
     friend class ComponentRegistry;
 

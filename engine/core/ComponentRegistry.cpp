@@ -78,6 +78,29 @@ FieldError resolvePath(const nlohmann::json& j, ReferenceResolver* resolver, Gam
     return {};
 }
 
+FieldError resolveComponentPath(const nlohmann::json& j, ReferenceResolver* resolver, GameObject*& out,
+                                Component*& named) {
+    named = nullptr;
+    if (!j.is_string()) return resolvePath(j, resolver, out);
+    // "path:Kind" names one component of the object; the kind never holds a '/', and the
+    // "template:" prefix is not a kind.
+    const auto text = j.get<std::string>();
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || text.find('/', colon) != std::string::npos ||
+        text.compare(0, colon + 1, "template:") == 0) {
+        return resolvePath(j, resolver, out);
+    }
+    const std::string kind = text.substr(colon + 1);
+    if (auto err = resolvePath(nlohmann::json(text.substr(0, colon)), resolver, out); !err.empty()) return err;
+    for (const auto& c : out->components()) {
+        if (c->kindName() == kind) {
+            named = c.get();
+            return {};
+        }
+    }
+    return "object '" + text.substr(0, colon) + "' has no " + kind;
+}
+
 std::string objectPathOf(const Object* target) {
     const GameObject* object = dynamic_cast<const GameObject*>(target);
     if (!object) {

@@ -1,6 +1,13 @@
 #pragma once
-// The engine: owns the scene objects, runs the frame loop, keeps time, routines and
-// delayed calls, the random source, the log, the scenes and the platform services.
+// The engine: the one face the game sees. It owns the scene objects, runs the frame loop,
+// keeps time, routines and delayed calls, the random source, the log, the scenes and the
+// platform services, each kept by a part of its own:
+//   SceneObjects      objects, templates, copies, activation, the passes, removal;
+//   FrameLoop         the order of one tick (read it there; summed up below);
+//   RoutineScheduler  timed routines, kept by owner;
+//   DelayedCalls      delayed and repeating calls of operations, kept by owner;
+//   ActivationBatch   components that wait for Awake while content fills their fields;
+//   ServiceRegistry   the platform services and the declared order of their hooks.
 //
 // One tick of the loop (`tick`), in this order:
 //   1. frame start: time advances; services' frameStart (input); a pending scene switch
@@ -11,10 +18,12 @@
 //   4. timed routines that are due, then delayed calls that are due;
 //   5. LateUpdate; services' afterLateUpdate;
 //   6. OnGUI (the interface pass);
-//   7. frame end: objects scheduled for removal (also after a delay) are removed, a
-//      requested scene load takes effect, services' endOfFrame (the save store writes).
+//   7. frame end: objects scheduled for removal (also after a delay) are removed, with what
+//      their removal causes; a requested scene load takes effect; services' endOfFrame (the
+//      save store writes).
 // Within a pass components run in the order in which they became active. Objects created
-// during a pass first run in the next pass that follows their Start.
+// during a pass first run in the next pass that follows their Start. Services run each hook
+// in their declared order (see EngineService).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,29 +37,23 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ActivationBatch.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObjects.h"
+#include "engine/core/ServiceRegistry.h"
 #include "engine/core/Time.h"
 
 namespace eng {
-
-// A platform layer living beside the loop (physics world, input, audio mixer, save store).
-// Services are made on first use with a constructor taking `Engine&` and called in the
-// order they were made.
-class EngineService {
-public:
-    virtual ~EngineService() = default;
-    virtual void frameStart() {}
-    virtual void fixedStep() {}
-    virtual void afterUpdate() {}
-    virtual void afterLateUpdate() {}
-    virtual void endOfFrame() {}
-};
 
 class Engine {
 public:
@@ -91,7 +94,7 @@ public:
     GameObject* findTemplate(std::string_view name) const;
     template <class T>
     T* findObjectOfType() const {
-        for (const auto& o : objects_) {
+        for (const auto& o : objects_.all()) {
             if (!o->removed_ && o->activeInHierarchy()) {
                 if (auto* c = o->getComponent<T>(); c && c->enabled()) return c;
             }
@@ -101,7 +104,7 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> out;
-        for (const auto& o : objects_) {
+        for (const auto& o : objects_.all()) {
             if (o->removed_ || !o->activeInHierarchy()) continue;
             for (auto* c : o->getComponents<T>()) {
                 if (c->enabled()) out.push_back(c);
@@ -126,26 +129,20 @@ public:
     void setWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
     const WallClock& wallClock() const { return *wallClock_; }
 
+    // The service of type S, made on first use; its hooks run in its declared order.
     template <class S>
     S& service() {
-        auto it = services_.find(typeid(S));
-        if (it != services_.end()) return static_cast<S&>(*it->second);
-        auto made = std::make_unique<S>(*this);
-        S& ref = *made;
-        serviceOrder_.push_back(made.get());
-        services_.emplace(typeid(S), std::move(made));
-        return ref;
+        return services_.get<S>(*this);
     }
     template <class S>
     S* findService() const {
-        auto it = services_.find(typeid(S));
-        return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+        return services_.find<S>();
     }
 
     // While a batch is open, new components wait with Awake and OnEnable until it closes, so
     // content can fill their fields first (scene building, spawning copies).
-    void beginBatch() { ++batchDepth_; }
-    void endBatch();
+    void beginBatch() { batch_.open(); }
+    void endBatch() { objects_.endBatch(); }
 
     // ---- routines and delayed calls (see Component for the per-component entry points) ----
     RoutineHandle startRoutine(Component& owner, std::string name, Routine routine);
@@ -159,91 +156,32 @@ public:
     // Calls a registered operation on a component; false (logged) when it has none that fits.
     bool callOperation(Component& target, std::string_view operation, const Value& argument = {});
 
-    // ---- used by GameObject and Component ----
-    void componentAttached(Component& c);
-    void refreshComponent(Component& c);
-    void refreshHierarchy(GameObject& root);
-    void unloadScene();  // removes every object not kept across loads, and the scene's templates
-    bool buildingScene = false;  // set by SceneManager while a scene builds
-
 private:
-    struct ActiveEntry {
-        Component* component;
-        std::uint8_t passes;
-    };
-    struct RoutineEntry {
-        std::uint64_t id = 0;
-        Component* owner = nullptr;
-        std::string name;
-        Routine::Handle handle{};
-        WaitClock clock = WaitClock::None;
-        double wakeAt = 0.0;
-        std::int64_t wakeFrame = 0;
-        std::int64_t lastFrame = -1;
-        bool running = false;
-        bool stopped = false;
-    };
-    struct DelayedCall {
-        Component* owner = nullptr;
-        std::string operation;
-        double due = 0.0;
-        double repeat = 0.0;
-        bool cancelled = false;
-    };
-    struct TimedRemoval {
-        Ref<Object> target;
-        double due;
-    };
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    friend class Transform;
 
-    void runPass(std::uint8_t pass);
-    void runPendingStarts();
-    void runFixedSteps();
-    void runRoutines();
-    void runDelayedCalls();
-    void endOfFrame();
-    void resume(std::size_t index);
-    void schedule(RoutineEntry& r);
-    void endRoutine(RoutineEntry& r);
-    void forEachService(void (EngineService::*hook)());
-    void addActive(Component& c);
-    void removeActive(Component& c);
-    void compactActive();
-    bool refusedAsSceneNode(const Component& component);
-    void removeObjectNow(GameObject& object);
-    void removeComponentNow(Component& component);
-    void retireComponent(Component& component);
-    GameObject& cloneInto(const GameObject& original, GameObject* parent, RemapTable& table,
-                          std::vector<Component*>& made);
+    // ---- used by GameObject, Component, Transform and SceneManager only ----
+    void componentAttached(Component& c) { objects_.componentAttached(c); }
+    void refreshComponent(Component& c) { objects_.refreshComponent(c); }
+    void refreshHierarchy(GameObject& root) { objects_.refreshHierarchy(root); }
+    void unloadScene() { objects_.unloadScene(); }
+    void setBuildingScene(bool building) { objects_.setBuildingScene(building); }
 
+    // Declared in the order they are made; the destructor tears down explicitly.
     Time time_;
     Random random_;
     Log log_;
+    ServiceRegistry services_;
+    RoutineScheduler routines_{time_};
+    DelayedCalls calls_{time_};
+    ActivationBatch batch_;
+    SceneObjects objects_;
     SceneManager scenes_;
+    FrameLoop loop_;
     std::unique_ptr<FrameClock> frameClock_;
     std::unique_ptr<WallClock> wallClock_;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<GameObject>> templates_;
-    std::vector<std::unique_ptr<Component>> retiredComponents_;
-    std::vector<ActiveEntry> active_;
-    std::size_t activeHoles_ = 0;
-    std::uint64_t activationCounter_ = 0;
-    std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<Component>> batched_;
-    int batchDepth_ = 0;
-    std::vector<Ref<GameObject>> removeAtFrameEnd_;
-    std::vector<Ref<Component>> removeComponentsAtFrameEnd_;
-    std::vector<TimedRemoval> timedRemovals_;
-    bool objectsRemoved_ = false;
-
-    std::vector<RoutineEntry> routines_;
-    std::uint64_t nextRoutineId_ = 1;
-    std::size_t finishedRoutines_ = 0;  // entries to sweep at the end of the frame
-    std::size_t cancelledCalls_ = 0;
-    std::vector<DelayedCall> calls_;
-
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
-    std::vector<EngineService*> serviceOrder_;
 };
 
 }  // namespace eng

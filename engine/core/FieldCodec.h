@@ -135,6 +135,10 @@ struct FieldCodec<glm::quat> {
 
 // Looks an object up for a reference field; errors name the path.
 FieldError resolvePath(const nlohmann::json& j, ReferenceResolver* resolver, GameObject*& out);
+// The same for a component reference, which may also be written "path:Kind"; `named` is then
+// that component (else null: the first component of the field's type is taken).
+FieldError resolveComponentPath(const nlohmann::json& j, ReferenceResolver* resolver, GameObject*& out,
+                                Component*& named);
 template <class T, class G>
 T* componentOn(G& object) {
     return object.template getComponent<T>();
@@ -151,14 +155,22 @@ struct FieldCodec<Ref<T>> {
     }
     static FieldError fromJson(const nlohmann::json& j, Ref<T>& out, ReferenceResolver* resolver) {
         GameObject* object = nullptr;
-        if (auto err = resolvePath(j, resolver, object); !err.empty()) return err;
-        if (!object) {
-            out = nullptr;
-            return {};
-        }
         if constexpr (std::is_same_v<T, GameObject>) {
+            if (auto err = resolvePath(j, resolver, object); !err.empty()) return err;
             out = object;
         } else {
+            Component* named = nullptr;
+            if (auto err = resolveComponentPath(j, resolver, object, named); !err.empty()) return err;
+            if (!object) {
+                out = nullptr;
+                return {};
+            }
+            if (named) {
+                auto* typed = dynamic_cast<T*>(named);
+                if (!typed) return "'" + j.get<std::string>() + "' is not of the expected kind";
+                out = typed;
+                return {};
+            }
             auto* c = componentOn<T>(*object);
             if (!c) return "object '" + j.get<std::string>() + "' has no component of the expected kind";
             out = c;
@@ -204,8 +216,13 @@ struct FieldCodec<std::vector<E>> {
 
 std::string objectPathOf(const Object* target);
 
+// An object reference reads as the object's path, a component reference as "path:Kind", so a
+// reader (a state dump) tells the two apart.
 template <class T>
 std::string FieldCodec<Ref<T>>::describeTarget(const Object* target) {
+    if (const auto* component = dynamic_cast<const Component*>(target)) {
+        return objectPathOf(target) + ":" + component->kindName();
+    }
     return objectPathOf(target);
 }
 

@@ -30,7 +30,7 @@ bool GameObject::activeInHierarchy() const {
     if (!inWorld_ || removed_) return false;
     for (const Transform* t = transform_; t; t = t->parent()) {
         const GameObject& o = t->gameObject();
-        if (!o.activeSelf_ || !o.inWorld_) return false;  // under a template: not running
+        if (!o.activeSelf_ || !o.inWorld_ || o.removed_) return false;  // under a template: not running
     }
     return true;
 }

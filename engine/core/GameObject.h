@@ -127,6 +127,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneObjects;
     friend class Transform;
     void attach(std::unique_ptr<Component> component, std::uint8_t passes,
                 std::unique_ptr<Component> (*clone)(const Component&), const KindInfo* kind);

@@ -95,9 +95,9 @@ void SceneManager::switchTo(int index) {
     engine_.beginBatch();
     // Copy the builder: a scene may register scenes while it builds.
     Builder build = scenes_[static_cast<std::size_t>(index)].build;
-    engine_.buildingScene = true;
+    engine_.setBuildingScene(true);
     if (build) build(engine_);
-    engine_.buildingScene = false;
+    engine_.setBuildingScene(false);
     engine_.endBatch();
 }
 

@@ -32,6 +32,9 @@ public:
 
     // At most this many fixed steps run in one tick; the game time owed beyond them is
     // dropped, so a tiny step left over from slow motion cannot stall the loop (default 100).
+    // The debt is dropped from game time as well (that frame's deltaTime is shorter), so game
+    // time and fixed time never drift more than one step apart, and `time()` read inside a
+    // step never runs backwards.
     int maxFixedStepsPerTick() const { return maxFixedSteps_; }
     void setMaxFixedStepsPerTick(int steps) { maxFixedSteps_ = steps > 0 ? steps : 1; }
 
@@ -44,8 +47,17 @@ public:
     std::int64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
+    // Game time at the last afterUpdate point of the loop (0 before the first frame): where a
+    // service made mid-frame that advances its work in afterUpdate starts its clock (see
+    // EngineService).
+    double lastAfterUpdateTime() const { return lastAfterUpdateTime_; }
+
 private:
     friend class Engine;
+    friend class FrameLoop;
+    friend class RoutineScheduler;
+    friend class DelayedCalls;
+    friend class SceneObjects;
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double fixedTime_ = 0.0;
@@ -57,7 +69,14 @@ private:
     double maxDelta_ = 1.0 / 3.0;
     int maxFixedSteps_ = 100;
     std::int64_t frameCount_ = 0;
+    double lastAfterUpdateTime_ = 0.0;
     bool inFixedStep_ = false;
 };
+
+namespace detail {
+// Waits and delays are compared with a little slack, so a 3 s wait over 180 frames of 1/60 s
+// ends on frame 180 rather than 181 when the sum of the frame lengths rounds down.
+inline constexpr double kTimeSlack = 1e-9;
+}  // namespace detail
 
 }  // namespace eng

@@ -15,6 +15,8 @@ namespace {
 constexpr float kEpsilon = 1e-12f;
 
 glm::quat axisAngle(float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(glm::quat q) { return finite(glm::vec3(q.x, q.y, q.z)) && std::isfinite(q.w); }
 }  // namespace
 
 glm::quat eulerDegrees(glm::vec3 degrees) {
@@ -57,6 +59,35 @@ glm::quat lookRotation(glm::vec3 direction, glm::vec3 up) {
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
+}
+
+bool Transform::acceptable(bool finite, const char* what) {
+    if (finite) return true;
+    if (!reportedNonFinite_) {
+        reportedNonFinite_ = true;
+        log().error("Transform of '" + gameObject().name() + "': refused a " + what +
+                    " that is not a finite number (the node keeps its placement)");
+    }
+    return false;
+}
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    if (!acceptable(finite(p), "position")) return;
+    localPosition_ = p;
+    ++changes_;
+}
+
+void Transform::setLocalRotation(glm::quat q) {
+    if (!acceptable(finite(q), "rotation")) return;
+    const float length = glm::length(q);
+    localRotation_ = length > 1e-12f && std::isfinite(length) ? q / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    ++changes_;
+}
+
+void Transform::setLocalScale(glm::vec3 s) {
+    if (!acceptable(finite(s), "scale")) return;
+    localScale_ = s;
+    ++changes_;
 }
 
 Transform::Transform(const Transform& other)
@@ -148,6 +179,11 @@ void Transform::detachFromParent() {
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
+    if (newParent && newParent->gameObject().isRemoved()) {
+        log().error("setParent: '" + newParent->gameObject().name() + "' is being removed; '" + gameObject().name() +
+                    "' cannot go under it and its parent stays");
+        return;
+    }
     if (newParent && newParent->isChildOf(*this)) {
         log().error("setParent: '" + newParent->gameObject().name() + "' is under '" + gameObject().name() +
                     "'; the parent stays");

@@ -21,24 +21,17 @@ public:
     Transform() = default;
     Transform(const Transform& other);
 
-    // Local placement (relative to the parent; world when there is none).
+    // Local placement (relative to the parent; world when there is none). A position,
+    // rotation or scale with a component that is not a finite number is refused: the node keeps
+    // its placement and reports the first such refusal (one log line per node), so one bad
+    // number cannot spread through every child, collider and query below it.
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(glm::vec3 p) {
-        localPosition_ = p;
-        ++changes_;
-    }
+    void setLocalPosition(glm::vec3 p);
     // A rotation of (near) zero length is no rotation: it reads as the identity.
-    void setLocalRotation(glm::quat q) {
-        const float length = glm::length(q);
-        localRotation_ = length > 1e-12f ? q / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-        ++changes_;
-    }
-    void setLocalScale(glm::vec3 s) {
-        localScale_ = s;
-        ++changes_;
-    }
+    void setLocalRotation(glm::quat q);
+    void setLocalScale(glm::vec3 s);
     // Euler angles in degrees, applied in the order z, x, y (roll, pitch, yaw).
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(glm::vec3 degrees);
@@ -94,13 +87,16 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class SceneObjects;
     void detachFromParent();
+    bool acceptable(bool finite, const char* what);
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool reportedNonFinite_ = false;
     static inline std::uint64_t changes_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 0;
 };

@@ -10,13 +10,31 @@ namespace eng {
 namespace {
 // Frame times are sums of frame lengths; an event this close to the frame's time is due.
 constexpr double kDueSlack = 1e-6;
-
-struct DeviceButton {
-    std::string_view name;
-    std::string_view key;
-};
-constexpr DeviceButton kDeviceButtons[] = {{"Fire1", "mouseleft"}, {"Fire2", "mouseright"}, {"Jump", "space"}};
 }  // namespace
+
+// ---- the map ----
+
+void Input::setMap(const InputMap& map) {
+    const auto canonical = [&](const std::vector<std::string>& keys, const std::string& where) {
+        std::vector<std::string> out;
+        for (const auto& k : keys) {
+            if (auto c = canonicalKeyName(k)) {
+                out.push_back(*c);
+            } else {
+                engine_.log().error("input map: " + where + ": unknown key '" + k + "', left out");
+            }
+        }
+        return out;
+    };
+    map_ = {};
+    for (const auto& [name, keys] : map.buttons) map_.buttons[name] = canonical(keys, "button '" + name + "'");
+    for (const auto& [name, keys] : map.keyAxes) {
+        const std::string where = "axis '" + name + "'";
+        map_.keyAxes[name] = {canonical(keys.positive, where), canonical(keys.negative, where)};
+    }
+    map_.motionAxes = map.motionAxes;
+    for (const auto& entry : map_.buttons) updateMerged(entry.first);
+}
 
 // ---- the source ----
 
@@ -69,14 +87,20 @@ void Input::apply(const InputEvent& event) {
         case T::KeyUp: {
             const auto canonical = canonicalKeyName(event.name);
             if (!canonical) {
-                engine_.log().error("input: unknown key '" + event.name + "', event dropped");
+                if (droppedKeys_.insert(event.name).second) {
+                    engine_.log().error("input: unknown key '" + event.name + "', its events are dropped");
+                }
                 return;
             }
             press(keys_[*canonical], event.type == T::KeyDown, frame_);
+            updateMergedForKey(*canonical);
             return;
         }
         case T::ButtonDown:
-        case T::ButtonUp: press(buttons_[event.name], event.type == T::ButtonDown, frame_); return;
+        case T::ButtonUp:
+            press(buttons_[event.name], event.type == T::ButtonDown, frame_);
+            updateMerged(event.name);
+            return;
         case T::MouseMove: mouseMotion_ += glm::vec2(event.x, event.y); return;
         case T::MouseWheel: wheel_ += event.y; return;
         case T::Axis: axes_[event.name] = event.x; return;
@@ -109,20 +133,28 @@ bool Input::key(std::string_view name, Edge edge) const {
     return read(findKey(*canonical), edge);
 }
 
+bool Input::anyHeld(const std::vector<std::string>& canonicalKeys) const {
+    return std::any_of(canonicalKeys.begin(), canonicalKeys.end(),
+                       [&](const std::string& k) { return read(findKey(k), Edge::Held); });
+}
+
+// The named button follows its sources as one switch, so its edges are its own.
+void Input::updateMerged(const std::string& name) {
+    bool held = virtualButton(name);
+    if (auto it = map_.buttons.find(name); it != map_.buttons.end()) held = held || anyHeld(it->second);
+    press(merged_[name], held, frame_);
+}
+
+void Input::updateMergedForKey(const std::string& canonicalKey) {
+    for (const auto& [name, keys] : map_.buttons) {
+        if (std::find(keys.begin(), keys.end(), canonicalKey) != keys.end()) updateMerged(name);
+    }
+}
+
 bool Input::mergedButton(std::string_view name, Edge edge) const {
-    bool known = false;
-    bool on = false;
-    for (const auto& device : kDeviceButtons) {
-        if (device.name != name) continue;
-        known = true;
-        on = read(findKey(std::string(device.key)), edge);
-    }
-    if (auto it = buttons_.find(name); it != buttons_.end()) {
-        known = true;
-        on = on || read(&it->second, edge);
-    }
-    if (!known) reportUnknown("button", name);
-    return on;
+    if (auto it = merged_.find(name); it != merged_.end()) return read(&it->second, edge);
+    if (!map_.buttons.contains(name) && !buttons_.contains(name)) reportUnknown("button", name);
+    return false;
 }
 
 bool Input::buttonHeld(std::string_view name) const { return mergedButton(name, Edge::Held); }
@@ -142,19 +174,19 @@ float Input::virtualAxis(std::string_view name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-float Input::keyPair(std::string_view plusA, std::string_view plusB, std::string_view minusA,
-                     std::string_view minusB) const {
-    auto held = [&](std::string_view k) { return read(findKey(std::string(k)), Edge::Held); };
-    return (held(plusA) || held(plusB) ? 1.0f : 0.0f) - (held(minusA) || held(minusB) ? 1.0f : 0.0f);
-}
-
 float Input::axis(std::string_view name) const {
     const float touch = virtualAxis(name);
-    if (name == "Horizontal") return std::clamp(keyPair("d", "right", "a", "left") + touch, -1.0f, 1.0f);
-    if (name == "Vertical") return std::clamp(keyPair("w", "up", "s", "down") + touch, -1.0f, 1.0f);
-    if (name == "Mouse X") return mouseMotion_.x * mouseScale_ + touch;
-    if (name == "Mouse Y") return mouseMotion_.y * mouseScale_ + touch;
-    if (name == "Mouse ScrollWheel") return wheel_ * wheelScale_ + touch;
+    if (auto it = map_.keyAxes.find(name); it != map_.keyAxes.end()) {
+        const float keys = (anyHeld(it->second.positive) ? 1.0f : 0.0f) - (anyHeld(it->second.negative) ? 1.0f : 0.0f);
+        return std::clamp(keys + touch, -1.0f, 1.0f);
+    }
+    if (auto it = map_.motionAxes.find(name); it != map_.motionAxes.end()) {
+        switch (it->second) {
+            case InputMap::Motion::MouseX: return mouseMotion_.x * mouseScale_ + touch;
+            case InputMap::Motion::MouseY: return mouseMotion_.y * mouseScale_ + touch;
+            case InputMap::Motion::Wheel: return wheel_ * wheelScale_ + touch;
+        }
+    }
     if (!axes_.contains(name)) reportUnknown("axis", name);
     return touch;
 }

@@ -14,19 +14,23 @@
 // frame read as pressed and released, not held. A second press while held is ignored
 // (keyboard repeat). Mouse motion and wheel count per frame and read 0 in a frame without any.
 //
+// Names. Which keys and mouse movements drive which named button or axis is the game's, given
+// as data (setMap, InputMap.h); a new Input has an empty map, so every name is an on-screen
+// control only until the game sets its own.
 // Axes (values as read):
-//   "Horizontal"  D or Right = +1, A or Left = -1, plus the virtual axis "Horizontal";
-//   "Vertical"    W or Up = +1, S or Down = -1, plus the virtual axis "Vertical";
-//                 both sums are clamped to -1..1, with no smoothing;
-//   "Mouse X"/"Mouse Y"  this frame's mouse motion in pixels x mouse scale (default 0.1), plus
-//                 the virtual axis of the same name (a touch look pad), not clamped;
-//   "Mouse ScrollWheel"  this frame's wheel notches x wheel scale (default 1), plus the virtual
-//                 axis of that name.
-//   Any other name reads its virtual axis.
-// Buttons: "Fire1" = left mouse, "Fire2" = right mouse, "Jump" = Space, each also pressed by
-// the virtual button of its name; any other name is a virtual button only. A merged button
-// is held while any of its sources is held, pressed this frame when any source was pressed.
-// Keys: by name (KeyName.h). Unknown names read as 0 / false and are reported in the log once.
+//   a key axis of the map: +1 / -1 from its keys plus the virtual axis of its name, the sum
+//                 clamped to -1..1, with no smoothing;
+//   a motion axis of the map: this frame's mouse motion in pixels x mouse scale (default 0.1)
+//                 or wheel notches x wheel scale (default 1), plus the virtual axis of its
+//                 name (a touch look pad), not clamped;
+//   any other name reads its virtual axis.
+// Buttons: a button of the map is pressed by its keys and by the virtual button of its name;
+// any other name is a virtual button only. A merged button is one switch: held while any of
+// its sources is held, pressed in the frame the first source goes down, released in the frame
+// the last one goes up (a mouse click while the on-screen button is held neither presses it
+// again nor releases it).
+// Keys: by name (KeyName.h). Unknown names read as 0 / false and are reported in the log once;
+// an event for an unknown key is dropped and reported once per key.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -38,6 +42,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputMap.h"
 
 namespace eng {
 
@@ -61,6 +66,10 @@ public:
     bool virtualButton(std::string_view name) const;
     float virtualAxis(std::string_view name) const;
 
+    // ---- the map (takes effect at once; unknown key names in it are reported and left out) ----
+    void setMap(const InputMap& map);
+    const InputMap& map() const { return map_; }
+
     // ---- the source ----
     // Delivered at the next frame start (a device event, a control change).
     void push(InputEvent event);
@@ -76,6 +85,7 @@ public:
     float wheelScale() const { return wheelScale_; }
     void setWheelScale(float scale) { wheelScale_ = scale; }
 
+    int order() const override { return kServiceOrderInput; }
     void frameStart() override;
 
 private:
@@ -90,9 +100,10 @@ private:
     static void press(Switch& s, bool down, std::int64_t frame);
     bool read(const Switch* s, Edge edge) const;
     bool mergedButton(std::string_view name, Edge edge) const;
+    void updateMerged(const std::string& name);
+    void updateMergedForKey(const std::string& canonicalKey);
+    bool anyHeld(const std::vector<std::string>& canonicalKeys) const;
     bool key(std::string_view name, Edge edge) const;
-    float keyPair(std::string_view plusA, std::string_view plusB, std::string_view minusA,
-                  std::string_view minusB) const;
     const Switch* findKey(const std::string& canonical) const;
     void reportUnknown(std::string_view what, std::string_view name) const;
 
@@ -100,6 +111,8 @@ private:
     std::multimap<double, InputEvent> queue_;  // equal times keep their push order
     std::unordered_map<std::string, Switch> keys_;            // by normalised key name
     std::map<std::string, Switch, std::less<>> buttons_;      // virtual buttons
+    std::map<std::string, Switch, std::less<>> merged_;       // named buttons: keys and virtual as one
+    InputMap map_;                                            // key names canonical
     std::map<std::string, float, std::less<>> axes_;          // virtual axes
     glm::vec2 mouseMotion_{0.0f};
     float wheel_ = 0.0f;
@@ -107,6 +120,7 @@ private:
     float wheelScale_ = 1.0f;
     std::int64_t frame_ = 0;
     mutable std::set<std::string, std::less<>> reported_;
+    std::set<std::string, std::less<>> droppedKeys_;  // unknown keys of events, reported once each
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// Limits of one web GET request. All times are real (wall) seconds, at least a millisecond:
-// the network does not slow down with the game's time scale.
+// Limits of one web GET request. All times are real (wall) seconds: the network does not
+// slow down with the game's time scale. A time limit is at least a millisecond; an infinite
+// one (or 1e9 s and more) means no limit.
 #include <cstddef>
 
 namespace eng {

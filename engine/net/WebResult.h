@@ -10,8 +10,10 @@ struct WebResult {
     long status = 0;    // the last HTTP status seen, 0 when no answer came
     std::string text;   // the body of a 2xx answer (bytes as received, usually UTF-8)
     // Empty on success. Otherwise one of, by its leading words:
-    //   "bad address: ..."          the address was refused before any network use, or a
-    //                               redirect led to a scheme other than http or https
+    //   "bad address: ..."          the address was refused before any network use, the
+    //                               network library found it malformed, or a redirect led
+    //                               to a scheme other than http or https
+    //   "bad answer: ..."           the server answered, but not in HTTP
     //   "HTTP 404" (any status)      the server answered with a status other than 2xx
     //   "timeout: ..."              connect or total time limit passed
     //   "too large: ..."            the body is longer than the size cap

@@ -9,12 +9,25 @@ WebService::WebService(Engine& engine) : engine_(engine) {}
 // The worker is stopped first so that no transfer outlives the callbacks it would need.
 WebService::~WebService() { worker_.stop(); }
 
-std::shared_ptr<WebRequest> WebService::get(std::string url, Callback onDone) {
-    return get(std::move(url), defaults_, std::move(onDone));
+std::shared_ptr<WebRequest> WebService::get(std::string url) {
+    return start(std::move(url), defaults_, nullptr, {});
+}
+
+std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options) {
+    return start(std::move(url), options, nullptr, {});
+}
+
+std::shared_ptr<WebRequest> WebService::get(std::string url, Component& owner, Callback onDone) {
+    return start(std::move(url), defaults_, &owner, std::move(onDone));
 }
 
 std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options,
-                                            Callback onDone) {
+                                            Component& owner, Callback onDone) {
+    return start(std::move(url), options, &owner, std::move(onDone));
+}
+
+std::shared_ptr<WebRequest> WebService::start(std::string url, const WebOptions& options,
+                                              Component* owner, Callback onDone) {
     auto request = std::make_shared<WebRequest>(std::move(url));
     const std::string problem = addressProblem(request->url(), {"http", "https"});
     if (!problem.empty()) {
@@ -22,7 +35,7 @@ std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& o
     } else {
         worker_.submit(request, options);
     }
-    pending_.push_back({request, std::move(onDone)});
+    pending_.push_back({request, Ref<Component>(owner), std::move(onDone)});
     return request;
 }
 
@@ -43,7 +56,7 @@ void WebService::frameStart() {
 void WebService::deliver(Pending& p) {
     const WebRequest& r = *p.request;
     if (!r.succeeded()) engine_.log().error("web GET " + r.url() + ": " + r.error());
-    if (p.onDone) p.onDone(r);
+    if (p.onDone && p.owner) p.onDone(r);  // an owner removed meanwhile drops it
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // Web GET requests that complete later without holding up the frame loop.
 //
-//   auto request = engine.service<eng::WebService>().get(url, [](const eng::WebRequest& r) {
+//   auto request = engine.service<eng::WebService>().get(url, *this, [this](const eng::WebRequest& r) {
 //       if (r.succeeded()) use(r.text()); else report(r.error());
 //   });
 //
@@ -16,6 +16,9 @@
 //   - Failures are written to the engine log as "error: web GET <url>: <error>".
 //   - Shutting the engine down ends the transfers still running (see WebWorker); their
 //     callbacks do not run.
+//   - Every callback has an owner, the component it serves: once the owner is removed (or
+//     removed at once) the callback is dropped unrun, as the owner's routines stop. The
+//     request itself runs on and can still be polled through its handle.
 // The caller may keep the returned handle and poll it, pass a callback, or both.
 #include <functional>
 #include <memory>
@@ -36,9 +39,13 @@ public:
     explicit WebService(Engine& engine);
     ~WebService() override;
 
-    std::shared_ptr<WebRequest> get(std::string url, Callback onDone = {});
-    std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options,
-                                    Callback onDone = {});
+    // Without a callback: poll the handle.
+    std::shared_ptr<WebRequest> get(std::string url);
+    std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options);
+    // `onDone` runs at a frame start once the request is done, while `owner` is still there.
+    std::shared_ptr<WebRequest> get(std::string url, Component& owner, Callback onDone);
+    std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options, Component& owner,
+                                    Callback onDone);
 
     // Limits used by get() without options.
     const WebOptions& defaultOptions() const { return defaults_; }
@@ -48,12 +55,17 @@ public:
     std::size_t pendingCount() const { return pending_.size(); }
 
     void frameStart() override;
+    int order() const override { return kServiceOrderNet; }
 
 private:
     struct Pending {
         std::shared_ptr<WebRequest> request;
-        Callback onDone;
+        Ref<Component> owner;
+        Callback onDone;  // empty for a polled request
     };
+
+    std::shared_ptr<WebRequest> start(std::string url, const WebOptions& options, Component* owner,
+                                      Callback onDone);
 
     void deliver(Pending& p);
 

@@ -6,8 +6,12 @@
 namespace eng {
 namespace {
 
+// Limits this long (about 31 years) or infinite mean none.
+constexpr double kNoLimitFrom = 1e9;
+
 long milliseconds(double seconds) {
-    // curl reads 0 as "no limit"; keep a set limit at least 1 ms.
+    // curl reads 0 as "no limit"; a set limit stays at least 1 ms.
+    if (std::isnan(seconds) || seconds >= kNoLimitFrom) return 0L;
     return std::max(1L, std::lround(seconds * 1000.0));
 }
 
@@ -103,8 +107,14 @@ WebResult WebTransfer::result(CURLcode code) const {
         case CURLE_TOO_MANY_REDIRECTS:
             return WebResult::failure(
                 "too many redirects: more than " + std::to_string(options_.maxRedirects), status);
-        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
             return WebResult::failure("bad address: " + detail(code), status);
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // A redirect to another scheme, or an answer in no HTTP version curl speaks.
+            if (status >= 300 && status < 400) return WebResult::failure("bad address: " + detail(code), status);
+            return WebResult::failure("bad answer: " + detail(code), status);
+        case CURLE_WEIRD_SERVER_REPLY:
+            return WebResult::failure("bad answer: " + detail(code), status);
         case CURLE_ABORTED_BY_CALLBACK:
             return WebResult::failure("cancelled", status);
         default:

@@ -12,6 +12,7 @@ public:
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;
+    ShapeParams shapeParams() const override;
 };
 
 }  // namespace eng

@@ -55,7 +55,12 @@ void Bvh::subdivide(std::uint32_t node, std::vector<BuildItem>& work, std::uint3
         std::array<Bin, kBins> bins{};
         const float scale = static_cast<float>(kBins) / extent[axis];
         auto binOf = [&](const BuildItem& w) {
-            return std::min(kBins - 1, static_cast<int>((w.centroid[axis] - centres.min[axis]) * scale));
+            // Written so that a NaN or infinite bound falls into an end bin instead of
+            // converting to an index far outside the bins.
+            const float at = (w.centroid[axis] - centres.min[axis]) * scale;
+            if (!(at >= 0.0f)) return 0;
+            if (!(at < static_cast<float>(kBins - 1))) return kBins - 1;
+            return static_cast<int>(at);
         };
         for (std::uint32_t k = first; k < first + count; ++k) {
             Bin& b = bins[static_cast<std::size_t>(binOf(work[k]))];

@@ -19,4 +19,6 @@ Shape CapsuleCollider::shapeFor(const ColliderPose& pose) const {
     return Shape::capsule(c - a, c + a, r);
 }
 
+Collider::ShapeParams CapsuleCollider::shapeParams() const { return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0}; }
+
 }  // namespace eng

@@ -3,11 +3,14 @@
 // colliders (every solid collider without a Rigidbody: ground, rocks, trees, animals).
 //
 // `move(motion)` walks the capsule by `motion` (metres, world) in sub-steps no longer than a
-// quarter of the radius; after each sub-step it pushes the capsule out of every static
-// collider it sank into. Pushing out only undoes the part of the motion that went into a
-// surface, so the rest slides along it. A surface steeper than `slopeLimit` is a
-// wall: it pushes sideways only, so the character cannot climb it. The mover is grounded when
-// its last move met a surface below it.
+// quarter of the radius, however long the move (so no wall is ever stepped over, and no
+// frame length lets it fall through the ground); after each sub-step it pushes the capsule out
+// of every static collider it sank into. Pushing out only undoes the part of the motion that
+// went into a surface, so the rest slides along it. A surface steeper than `slopeLimit` is a
+// wall: it pushes sideways only, so the character cannot climb it. A sub-step stopped by a
+// wall whose top is at most `stepOffset` above the feet climbs onto it (up, across, down onto
+// standing ground) when that gets further. The mover is grounded when its last move met a
+// surface below it.
 //
 // Rigid bodies and triggers do not stop it. The capsule is itself a collider (rays see it;
 // other movers collide with it; it counts as a body for trigger contacts). It stands upright whatever
@@ -33,6 +36,7 @@ public:
     float radius = 0.5f;
     float height = 2.0f;
     float slopeLimit = 45.0f;         // degrees
+    float stepOffset = 0.3f;          // metres: the highest ledge it walks up onto
     float minMoveDistance = 0.001f;   // shorter moves are ignored
 
     // Moves by `motion`; returns what it touched on the way.
@@ -44,11 +48,17 @@ public:
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;
+    ShapeParams shapeParams() const override;
     bool actsAsBody() const override { return true; }
 
 private:
     Shape capsuleAt(const ColliderPose& pose) const;
-    glm::vec3 pushOut(ColliderPose pose, std::uint8_t& flags);
+    // `floorY`: the least upward normal that counts as ground (default: from slopeLimit).
+    glm::vec3 pushOut(ColliderPose pose, std::uint8_t& flags, float floorY = -2.0f);
+    float floorNormalY() const;
+    bool walkableBelow(const ColliderPose& pose);
+    glm::vec3 subStep(ColliderPose& pose, glm::vec3 from, glm::vec3 delta, std::uint8_t& flags);
+    bool stepUp(ColliderPose& pose, glm::vec3 from, glm::vec3 delta, glm::vec3& landed, std::uint8_t& flags);
 
     std::uint8_t flags_ = kCollidedNone;
     glm::vec3 velocity_{0.0f};

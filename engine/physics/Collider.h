@@ -9,7 +9,9 @@
 // character movers collide with, whether or not code moves them; the physics world keeps the
 // ones it has seen moving in a separate index.
 //
-// Sizes are in the object's local units and scale with the object's scale.
+// Sizes are in the object's local units and scale with the object's scale. Queries see a size
+// or trigger flag that code changed at once, without waiting for the next physics step.
+#include <array>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -51,9 +53,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The kind's own size fields (centre, radius, size, height...), packed for a cheap check
+    // of whether code changed them since the physics world last took the shape.
+    using ShapeParams = std::array<float, 8>;
+
 protected:
     // The shape in world space for a placement of the object.
     virtual Shape shapeFor(const ColliderPose& pose) const = 0;
+    virtual ShapeParams shapeParams() const = 0;
     // Character movers count as bodies for trigger contacts.
     virtual bool actsAsBody() const { return false; }
 
@@ -69,6 +76,7 @@ private:
     std::uint64_t hierarchySeen_ = 0;  // Transform::hierarchyChangeCount() at the body check
     int syncedLayer_ = -1;
     bool syncedTrigger_ = false;
+    ShapeParams syncedParams_{};
 };
 
 }  // namespace eng

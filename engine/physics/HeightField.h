@@ -1,5 +1,5 @@
 #pragma once
-// A ground surface given as a grid of heights: the island's terrain.
+// A ground surface given as a grid of heights: a terrain.
 //
 // Samples are `spacing` metres apart; sample (i, j) lies at local (i × spacing, height, j ×
 // spacing), i along x and j along z, with heights[j × samplesX + i] in metres relative to the

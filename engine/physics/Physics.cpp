@@ -125,6 +125,7 @@ void Physics::sync(Collider& c, bool checkBody) {
         }
         c.syncedPose_ = pose;
     }
+    c.syncedParams_ = c.shapeParams();
     const Shape s = c.shapeFor(pose);  // also picks up changed sizes, which are not a move
     if (!sameShape(s, c.synced_)) {
         world_.setShape(c.id_, s);
@@ -138,6 +139,12 @@ void Physics::sync(Collider& c, bool checkBody) {
     if (c.isTrigger != c.syncedTrigger_) {
         world_.setTrigger(c.id_, c.isTrigger);
         c.syncedTrigger_ = c.isTrigger;
+    }
+}
+
+void Physics::syncChangedSizes() {
+    for (Collider* c : colliders_) {
+        if (c->isTrigger != c->syncedTrigger_ || c->shapeParams() != c->syncedParams_) sync(*c, false);
     }
 }
 
@@ -270,6 +277,7 @@ void Physics::fixedStep() {
         const glm::vec3 from = b->transform().position();
         b->integrate(step, gravity_);
         sweep(*b, from);
+        sweepShapes(*b, from);
         pushOut(*b);
     }
     for (Collider* c : colliders_) {
@@ -305,6 +313,48 @@ void Physics::sweep(Rigidbody& body, glm::vec3 from) {
         }
     }
     if (reach < length) t.setPosition(from + dir * reach);
+}
+
+// The rays above follow only the centres: a thin bar off a crate's centre line would still be
+// passed over. So a body moving further than half its smallest collider in one step also
+// walks its shapes along the motion in pieces of that length, and stops at the first piece
+// where one of them meets a solid collider without a body; the push-out then separates them.
+void Physics::sweepShapes(Rigidbody& body, glm::vec3 from) {
+    Transform& t = body.transform();
+    const glm::vec3 motion = t.position() - from;
+    const float length = glm::length(motion);
+    if (!(length > 0.0f) || !std::isfinite(length)) return;
+    float smallest = INFINITY;
+    for (Collider* c : colliders_) {
+        if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+        const glm::vec3 size = boundsOf(c->synced_).size();
+        smallest = std::min({smallest, size.x, size.y, size.z});
+    }
+    if (!std::isfinite(smallest)) return;
+    const float piece = std::max(smallest * 0.5f, 1e-3f);
+    if (length <= piece) return;
+    const int pieces = static_cast<int>(std::min(std::ceil(length / piece), 4096.0f));
+    const auto touches = [&](float share) {
+        const glm::vec3 offset = motion * share;
+        for (Collider* c : colliders_) {
+            if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+            if (!solidContacts(transformed(c->synced_, glm::quat(1, 0, 0, 0), offset), c->id_).empty()) return true;
+        }
+        return false;
+    };
+    for (int k = 1; k <= pieces; ++k) {
+        float hit = static_cast<float>(k) / static_cast<float>(pieces);
+        if (!touches(hit)) continue;
+        // Close in on the first touch, so the push-out starts from a shallow contact and
+        // separates along the face that was met, not through the obstacle's side.
+        float clear = static_cast<float>(k - 1) / static_cast<float>(pieces);
+        for (int i = 0; i < 12; ++i) {
+            const float mid = 0.5f * (clear + hit);
+            (touches(mid) ? hit : clear) = mid;
+        }
+        t.setPosition(from + motion * hit);
+        return;
+    }
 }
 
 // Pushes a body's solid colliders out of what they sank into.

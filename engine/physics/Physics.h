@@ -17,7 +17,8 @@
 // Queries see the scene as it is: the service syncs before a query whenever any scene node
 // moved since the last sync (Transform::changeCount), after each pass of the frame (frame
 // start, physics step, Update, LateUpdate: layers and flags may have changed) and after its
-// own movers (character mover, navigation agent, waypoint mover) moved something.
+// own movers (character mover, navigation agent, waypoint mover) moved something; a collider
+// whose size fields or trigger flag changed is taken again before any query.
 //
 // Query contract (as PhysicsWorld): rays ignore colliders containing their start; `raycastAll`
 // lists every collider struck, FARTHEST FIRST (the last entry is the nearest); the default
@@ -93,6 +94,7 @@ public:
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t triggerContactCount() const { return contacts_.size(); }
 
+    int order() const override { return kServiceOrderPhysics; }
     void frameStart() override { stale_ = true; }
     void fixedStep() override;
     void afterUpdate() override { stale_ = true; }
@@ -110,12 +112,20 @@ private:
     void refreshBody(Collider& c);
     void sync(Collider& c, bool checkBody);
     void prepare() {
-        if (stale_ || Transform::changeCount() != syncedChanges_) syncTransforms();
+        if (stale_ || Transform::changeCount() != syncedChanges_) {
+            syncTransforms();
+        } else {
+            syncChangedSizes();
+        }
     }
+    // Takes the shapes of colliders whose size fields or trigger flag code changed since the
+    // last sync (a cheap check of a few numbers each, done before every query).
+    void syncChangedSizes();
     bool usable(glm::vec3 direction, float maxDistance, const char* query);
     QueryFilter filterFor(LayerMask mask) const;
     RaycastHit toHit(const RayHit& h) const;
     void sweep(Rigidbody& body, glm::vec3 from);
+    void sweepShapes(Rigidbody& body, glm::vec3 from);
     void pushOut(Rigidbody& body);
     void updateTriggers();
     void deliver(const TriggerContacts::Pair& pair, bool enter);

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsFields.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WaypointMover.h"
 
@@ -42,6 +43,11 @@ void registerPhysicsKinds() {
         .field("samplesZ", &TerrainCollider::samplesZ)
         .field("spacing", &TerrainCollider::spacing)
         .field("heights", &TerrainCollider::heights);
+    registry.add<Terrain>("Terrain")
+        .field("detailObjectDistance", &Terrain::detailObjectDistance)
+        .field("treeDistance", &Terrain::treeDistance)
+        .field("treeBillboardDistance", &Terrain::treeBillboardDistance)
+        .field("basemapDistance", &Terrain::basemapDistance);
     registry.add<CharacterController>("CharacterController")
         .field("center", &CharacterController::center)
         .field("radius", &CharacterController::radius)
@@ -60,6 +66,8 @@ void registerPhysicsKinds() {
         .field("acceleration", &NavMeshAgent::acceleration)
         .field("stoppingDistance", &NavMeshAgent::stoppingDistance)
         .field("baseOffset", &NavMeshAgent::baseOffset)
+        .field("radius", &NavMeshAgent::radius)
+        .field("height", &NavMeshAgent::height)
         .field("autoBraking", &NavMeshAgent::autoBraking)
         .field("updateRotation", &NavMeshAgent::updateRotation)
         .op("Stop", &NavMeshAgent::stop)

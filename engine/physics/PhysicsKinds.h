@@ -4,6 +4,8 @@
 //   "BoxCollider"          isTrigger, center, size
 //   "CapsuleCollider"      isTrigger, center, radius, height, direction
 //   "TerrainCollider"      isTrigger, samplesX, samplesZ, spacing, heights
+//   "Terrain"              detailObjectDistance, treeDistance, treeBillboardDistance,
+//                          basemapDistance
 //   "CharacterController"  center, radius, height, slopeLimit, minMoveDistance
 //   "Rigidbody"            mass, drag, angularDrag, useGravity, isKinematic
 //   "NavMeshAgent"         speed, angularSpeed, acceleration, stoppingDistance, baseOffset,

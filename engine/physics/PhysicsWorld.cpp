@@ -38,6 +38,17 @@ bool PhysicsWorld::live(ColliderId id) const {
 
 bool PhysicsWorld::alive(ColliderId id) const { return live(id); }
 
+namespace {
+// The shape's box, or an empty box (found by no query) when the shape is not finite: a NaN
+// position must never reach the trees' arithmetic.
+Bounds safeBoundsOf(const Shape& shape) {
+    const Bounds b = boundsOf(shape);
+    const bool finite = std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) &&
+                        std::isfinite(b.max.x) && std::isfinite(b.max.y) && std::isfinite(b.max.z);
+    return finite ? b : Bounds{};
+}
+}  // namespace
+
 PhysicsWorld::Group PhysicsWorld::groupFor(const Shape& shape, bool moving) const {
     if (shape.isGround()) return Group::Ground;
     return moving ? Group::Moving : Group::Still;
@@ -56,7 +67,7 @@ ColliderId PhysicsWorld::add(const ColliderDesc& desc) {
         meta_.emplace_back();
     }
     shapes_[slot] = desc.shape;
-    boxes_[slot] = boundsOf(desc.shape);
+    boxes_[slot] = safeBoundsOf(desc.shape);
     const int layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     filters_[slot] = {layerBit(layer), static_cast<std::uint8_t>(kAlive | (desc.enabled ? kEnabled : 0) |
                                                                   (desc.trigger ? kTrigger : 0))};
@@ -79,11 +90,14 @@ void PhysicsWorld::remove(ColliderId id) {
 }
 
 void PhysicsWorld::clear() {
+    const std::uint64_t version = staticVersion_;
     *this = PhysicsWorld{};
+    staticVersion_ = version + 1;
 }
 
 void PhysicsWorld::join(std::uint32_t slot, Group group) {
     meta_[slot].group = group;
+    if (group == Group::Still || group == Group::Ground) ++staticVersion_;
     switch (group) {
         case Group::Still:
             ++stillCount_;
@@ -102,6 +116,7 @@ void PhysicsWorld::join(std::uint32_t slot, Group group) {
 }
 
 void PhysicsWorld::leave(std::uint32_t slot) {
+    if (meta_[slot].group == Group::Still || meta_[slot].group == Group::Ground) ++staticVersion_;
     switch (meta_[slot].group) {
         case Group::Still:
             --stillCount_;
@@ -126,12 +141,15 @@ void PhysicsWorld::setShape(ColliderId id, const Shape& shape) {
     const Group was = meta_[slot].group;
     const Group now = groupFor(shape, was == Group::Moving);
     shapes_[slot] = shape;
-    boxes_[slot] = boundsOf(shape);
+    boxes_[slot] = safeBoundsOf(shape);
     if (now != was) {
         leave(slot);
         join(slot, now);
     } else if (was == Group::Still) {
         stillDirty_ = true;
+        ++staticVersion_;
+    } else if (was == Group::Ground) {
+        ++staticVersion_;
     } else if (was == Group::Moving) {
         movingMoved_ = true;
     }
@@ -140,18 +158,21 @@ void PhysicsWorld::setShape(ColliderId id, const Shape& shape) {
 void PhysicsWorld::setLayer(ColliderId id, int layer) {
     if (!live(id)) return;
     layer = std::clamp(layer, 0, kLayerCount - 1);
+    if (meta_[id.index].layer != layer) touchStatic(id.index);
     meta_[id.index].layer = static_cast<std::uint8_t>(layer);
     filters_[id.index].bit = layerBit(layer);
 }
 
 void PhysicsWorld::setTrigger(ColliderId id, bool trigger) {
     if (!live(id)) return;
+    touchStatic(id.index);
     auto& f = filters_[id.index].flags;
     f = static_cast<std::uint8_t>(trigger ? (f | kTrigger) : (f & ~kTrigger));
 }
 
 void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
     if (!live(id)) return;
+    touchStatic(id.index);
     auto& f = filters_[id.index].flags;
     f = static_cast<std::uint8_t>(enabled ? (f | kEnabled) : (f & ~kEnabled));
 }
@@ -162,6 +183,10 @@ void PhysicsWorld::setMoving(ColliderId id, bool moving) {
     if (now == meta_[id.index].group) return;
     leave(id.index);
     join(id.index, now);
+}
+
+void PhysicsWorld::touchStatic(std::uint32_t slot) {
+    if (meta_[slot].group == Group::Still || meta_[slot].group == Group::Ground) ++staticVersion_;
 }
 
 void PhysicsWorld::setUser(ColliderId id, std::uint64_t user) {

@@ -14,7 +14,9 @@
 // Query contract:
 //   - Directions need not be unit length; a zero or non-finite direction, or a negative or NaN
 //     length, finds nothing. Lengths may be infinite.
-//   - A ray ignores every collider that contains its start.
+//   - A ray ignores every collider that contains its start, and every collider on whose
+//     surface it starts (within 0.1 mm, see surfaceTolerance in ShapeRaycast.h), whichever
+//     way it points.
 //   - `raycast` reports the nearest hit within the length.
 //   - `raycastAll` reports every collider the ray enters within the length, once each (its
 //     entry point), ordered FARTHEST FIRST: the last entry is the nearest hit. Equal distances
@@ -92,6 +94,11 @@ public:
     // the layers of `mask`; false when no ground lies there.
     bool groundHeight(float x, float z, float& height, LayerMask mask = kAllLayers) const;
 
+    // Changes whenever a collider that stays put or a ground comes, goes or changes (shape,
+    // layer, trigger or enabled flag, starting to move); never repeats, even across clear().
+    // Caches built from the still world (the navigation grid) compare it to know they are current.
+    std::uint64_t staticVersion() const { return staticVersion_; }
+
     void setSearch(Search search) { search_ = search; }
     Search search() const { return search_; }
     // Brings the trees up to date now (queries do it when needed; nothing to do while scanning).
@@ -121,6 +128,7 @@ private:
     };
 
     bool live(ColliderId id) const;
+    void touchStatic(std::uint32_t slot);
     Compiled compile(const QueryFilter& filter) const;
     Group groupFor(const Shape& shape, bool moving) const;
     void join(std::uint32_t slot, Group group);
@@ -135,6 +143,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> ground_;
     std::size_t liveCount_ = 0;
+    std::uint64_t staticVersion_ = 0;
     Search search_ = Search::Indexed;
 
     // The index, kept up to date lazily by queries.

@@ -15,6 +15,26 @@ namespace eng {
 
 namespace {
 constexpr float kMinMass = 1e-7f;
+
+bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+bool Rigidbody::acceptable(glm::vec3 v, const char* what) {
+    if (finite(v)) return true;
+    if (!reportedNonFinite_) {
+        reportedNonFinite_ = true;
+        log().error("Rigidbody on '" + gameObject().name() + "': refused a " + what +
+                    " that is not a finite number (the body keeps its motion)");
+    }
+    return false;
+}
+
+void Rigidbody::setVelocity(glm::vec3 v) {
+    if (acceptable(v, "velocity")) velocity_ = v;
+}
+
+void Rigidbody::setAngularVelocity(glm::vec3 w) {
+    if (acceptable(w, "angular velocity")) angularVelocity_ = w;
 }
 
 float Rigidbody::safeMass() const { return mass >= kMinMass ? mass : kMinMass; }
@@ -33,6 +53,7 @@ float Rigidbody::inertia() const {
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
+    if (!acceptable(force, "force")) return;
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
         case ForceMode::Acceleration: force_ += force * safeMass(); break;
@@ -42,6 +63,7 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
+    if (!acceptable(torque, "torque")) return;
     switch (mode) {
         case ForceMode::Force: torque_ += torque; break;
         case ForceMode::Acceleration: torque_ += torque * inertia(); break;

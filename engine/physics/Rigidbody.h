@@ -7,8 +7,10 @@
 //   angular velocity += torque / inertia × step;  angular velocity /= 1 + angularDrag × step
 //   position += velocity × step;  rotation turns by angular velocity × step
 // then stops the body where a ray from each of its solid colliders' centres along the step's
-// motion first meets a static collider (solid, without an enabled body of its own), so a fast
-// body cannot pass through a thin one, and pushes its solid colliders out of the static
+// motion first meets a static collider (solid, without an enabled body of its own), and, when
+// the step is longer than half its smallest collider, where its shapes moved along the motion
+// in pieces of that length first touch one, so a fast body cannot pass through a thin one on
+// or off its centre line, and pushes its solid colliders out of the static
 // colliders they sank into, along the way of least depth, dropping the velocity into the
 // surface (no bounce, no friction). Bodies do not collide with each other. A disabled body
 // does nothing and claims no colliders. Units: kilograms, metres, seconds; angular velocity in radians per second.
@@ -35,9 +37,11 @@ public:
     bool isKinematic = false;  // moved only by code; forces and gravity do nothing
 
     glm::vec3 velocity() const { return velocity_; }
-    void setVelocity(glm::vec3 v) { velocity_ = v; }
+    // Velocities, forces and torques that are not finite are refused (one log line per body):
+    // one NaN would spread through the body's position into every query.
+    void setVelocity(glm::vec3 v);
     glm::vec3 angularVelocity() const { return angularVelocity_; }
-    void setAngularVelocity(glm::vec3 w) { angularVelocity_ = w; }
+    void setAngularVelocity(glm::vec3 w);
 
     void addForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     // Torque in newton metres (Force), or its analogues for the other modes.
@@ -49,6 +53,7 @@ public:
 private:
     friend class Physics;
     float safeMass() const;
+    bool acceptable(glm::vec3 v, const char* what);
     float inertia() const;
     void integrate(float step, glm::vec3 gravity);
 
@@ -57,6 +62,7 @@ private:
     glm::vec3 force_{0.0f};
     glm::vec3 torque_{0.0f};
     bool attached_ = false;
+    bool reportedNonFinite_ = false;
 };
 
 }  // namespace eng

@@ -3,7 +3,8 @@
 //
 // Every test takes a unit direction and a length, and reports the first point where the ray
 // enters the shape: its distance along the ray and the outward surface normal there. A ray that
-// starts inside a shape does not hit it (queries ignore colliders containing the ray's start).
+// starts inside a shape does not hit it (queries ignore colliders containing the ray's start),
+// and neither does one that starts on its surface (see raycastShape).
 //
 // The forms are chosen to stay exact far from the origin, where a sniper shot from hundreds of
 // metres meets a zone a few centimetres across:
@@ -18,6 +19,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/ClosestPoint.h"
 #include "engine/physics/HeightField.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/ShapeHit.h"
@@ -129,8 +131,9 @@ inline bool rayCapsule(const Shape& s, glm::vec3 o, glm::vec3 d, float maxDistan
             bestNormal = n;
         }
     }
+    if (!std::isfinite(best)) return false;  // missed: checked before the length, which may be infinite
     const float t = t0 + best;
-    if (!(t <= maxDistance)) return false;  // also rejects "no hit" (infinity)
+    if (!(t <= maxDistance)) return false;
     hit.distance = t;
     hit.normal = bestNormal;
     return true;
@@ -148,8 +151,38 @@ inline bool rayPlane(const Shape& s, glm::vec3 o, glm::vec3 d, float maxDistance
     return true;
 }
 
-// Any shape.
-inline bool raycastShape(const Shape& s, glm::vec3 origin, glm::vec3 direction, float maxDistance, ShapeHit& hit) {
+// How close to a surface a ray's start counts as on it: 0.1 mm, or a few float steps of the
+// start's coordinates far from the origin, where 0.1 mm is below what a float can tell apart.
+inline float surfaceTolerance(glm::vec3 origin) {
+    const float scale = std::fmax(std::fabs(origin.x), std::fmax(std::fabs(origin.y), std::fabs(origin.z)));
+    return std::fmax(1e-4f, scale * 4e-7f);
+}
+
+// How far `p` lies outside `s` (negative inside; height fields: the height above the surface,
+// or infinity beside the grid).
+inline float distanceOutside(const Shape& s, glm::vec3 p) {
+    switch (s.type) {
+        case ShapeType::Sphere: return glm::length(p - s.centre) - s.radius;
+        case ShapeType::Capsule:
+            return glm::length(p - closestOnSegment(p, s.centre - s.halfAxis, s.centre + s.halfAxis)) - s.radius;
+        case ShapeType::Box: {
+            const glm::vec3 m = p - s.centre;
+            const glm::vec3 q = glm::vec3(std::fabs(glm::dot(s.axes[0], m)), std::fabs(glm::dot(s.axes[1], m)),
+                                          std::fabs(glm::dot(s.axes[2], m))) - s.halfExtents;
+            return glm::length(glm::max(q, glm::vec3(0.0f))) + std::fmin(std::fmax(q.x, std::fmax(q.y, q.z)), 0.0f);
+        }
+        case ShapeType::Plane: return glm::dot(p - s.centre, s.normal);
+        case ShapeType::HeightField: {
+            float h;
+            if (!s.field || !s.field->surfaceAt(p.x - s.centre.x, p.z - s.centre.z, h)) return INFINITY;
+            return p.y - (s.centre.y + h);
+        }
+    }
+    return INFINITY;
+}
+
+namespace detail {
+inline bool raycastAnyShape(const Shape& s, glm::vec3 origin, glm::vec3 direction, float maxDistance, ShapeHit& hit) {
     switch (s.type) {
         case ShapeType::Sphere:
             return raySphere(s.centre, s.radius, origin, direction, maxDistance, hit);
@@ -163,6 +196,17 @@ inline bool raycastShape(const Shape& s, glm::vec3 origin, glm::vec3 direction, 
             return s.field && s.field->raycast(origin - s.centre, direction, maxDistance, hit);
     }
     return false;
+}
+}  // namespace detail
+
+// Any shape. A ray that starts on a shape's surface (within surfaceTolerance) counts as
+// starting inside it and does not hit it, whichever way it points: a bullet moved to the point
+// it struck, or a ray cast from a contact point, never finds the surface it stands on.
+inline bool raycastShape(const Shape& s, glm::vec3 origin, glm::vec3 direction, float maxDistance, ShapeHit& hit) {
+    if (!detail::raycastAnyShape(s, origin, direction, maxDistance, hit)) return false;
+    // A shape that is not finite gives NaN sums that pass every comparison above: no hit.
+    if (!(hit.distance >= 0.0f && hit.distance <= maxDistance)) return false;
+    return distanceOutside(s, origin) > surfaceTolerance(origin);
 }
 
 }  // namespace eng

@@ -11,4 +11,6 @@ Shape SphereCollider::shapeFor(const ColliderPose& pose) const {
     return Shape::sphere(pose.point(center), std::fabs(radius) * std::max({s.x, s.y, s.z}));
 }
 
+Collider::ShapeParams SphereCollider::shapeParams() const { return {center.x, center.y, center.z, radius, 0, 0, 0, 0}; }
+
 }  // namespace eng

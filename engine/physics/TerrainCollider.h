@@ -29,6 +29,7 @@ public:
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;
+    ShapeParams shapeParams() const override;
 
 private:
     void buildField();

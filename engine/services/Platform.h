@@ -21,6 +21,7 @@ public:
     using AddressHandler = std::function<void(const std::string& address)>;
 
     explicit Platform(Engine& engine);
+    int order() const override { return kServiceOrderPlatform; }
 
     // ---- identity ----
     // Reverse-domain application identifier; default "org.example.game".

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/store/FileOps.h"
+
 namespace eng {
 namespace {
 
@@ -23,14 +25,14 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) FileOps::current().close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
     // Closes now and reports the result (close can report a delayed write error).
     int close() {
-        int rc = ::close(fd_);
+        int rc = FileOps::current().close(fd_);
         fd_ = -1;
         return rc;
     }
@@ -41,7 +43,7 @@ private:
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ssize_t n = FileOps::current().write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -52,7 +54,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 bool writeAndSyncTemp(const std::filesystem::path& temp, std::string_view bytes, std::string& error) {
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    FileDescriptor fd(FileOps::current().open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) {
         error = describeErrno("cannot create", temp, errno);
         return false;
@@ -61,7 +63,7 @@ bool writeAndSyncTemp(const std::filesystem::path& temp, std::string_view bytes,
         error = describeErrno("cannot write", temp, errno);
         return false;
     }
-    if (::fsync(fd.get()) != 0) {
+    if (FileOps::current().fsync(fd.get()) != 0) {
         error = describeErrno("cannot flush", temp, errno);
         return false;
     }
@@ -73,13 +75,13 @@ bool writeAndSyncTemp(const std::filesystem::path& temp, std::string_view bytes,
 }
 
 bool syncDirectory(const std::filesystem::path& dir, std::string& error) {
-    FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor fd(FileOps::current().open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
     if (fd.get() < 0) {
         error = describeErrno("cannot open folder", dir, errno);
         return false;
     }
     // Some file systems cannot sync a directory (EINVAL); the rename is then as safe as it gets.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+    if (FileOps::current().fsync(fd.get()) != 0 && errno != EINVAL) {
         error = describeErrno("cannot flush folder", dir, errno);
         return false;
     }
@@ -134,12 +136,12 @@ AtomicWrite writeFileAtomically(const std::filesystem::path& file, std::string_v
     AtomicWrite result;
     const std::filesystem::path temp = tempPathFor(file);
     if (!writeAndSyncTemp(temp, bytes, result.error)) {
-        ::unlink(temp.c_str());
+        FileOps::current().unlink(temp.c_str());
         return result;
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (FileOps::current().rename(temp.c_str(), file.c_str()) != 0) {
         result.error = describeErrno("cannot replace", file, errno);
-        ::unlink(temp.c_str());
+        FileOps::current().unlink(temp.c_str());
         return result;
     }
     result.replaced = true;
@@ -147,7 +149,15 @@ AtomicWrite writeFileAtomically(const std::filesystem::path& file, std::string_v
     return result;
 }
 
-ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
+std::string tooLargeText(const std::filesystem::path& file, std::size_t size, std::size_t maxBytes) {
+    std::string text = file.string() + " is " + std::to_string(size) + " bytes, more than the limit of " +
+                       std::to_string(maxBytes) + " bytes";
+    if (maxBytes % (1024 * 1024) == 0) text += " (" + std::to_string(maxBytes / (1024 * 1024)) + " MiB)";
+    return text;
+}
+
+ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error,
+                         std::size_t maxBytes) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer (it is refused below).
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
@@ -170,6 +180,12 @@ ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, 
         error = notAFile(file, st.st_mode);
         return ReadStatus::NotAFile;
     }
+    // Refused before a byte is read: a huge file costs neither the time nor the memory.
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > maxBytes) {
+        error = tooLargeText(file, size, maxBytes);
+        return ReadStatus::TooLarge;
+    }
     bytes.clear();
     char buffer[16384];
     for (;;) {
@@ -181,6 +197,11 @@ ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, 
             return ReadStatus::Failed;
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) {  // it grew while being read
+            error = tooLargeText(file, bytes.size(), maxBytes) + " (and growing)";
+            bytes.clear();
+            return ReadStatus::TooLarge;
+        }
     }
 }
 
@@ -225,7 +246,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 std::filesystem::path copyAside(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         const std::filesystem::path aside = damagedName(file, n);
-        FileDescriptor fd(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+        FileDescriptor fd(FileOps::current().open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (fd.get() < 0) {
             if (errno != EEXIST) {
                 error = describeErrno("cannot create", aside, errno);
@@ -233,12 +254,13 @@ std::filesystem::path copyAside(const std::filesystem::path& file, std::string_v
             }
             std::string kept;
             std::string ignored;
-            if (readWholeFile(aside, kept, ignored) == ReadStatus::Ok && kept == bytes) return aside;
+            // Bounded by the bytes compared: a larger copy cannot be this one and is not read whole.
+            if (readWholeFile(aside, kept, ignored, bytes.size()) == ReadStatus::Ok && kept == bytes) return aside;
             continue;
         }
-        if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || fd.close() != 0) {
+        if (!writeAll(fd.get(), bytes) || FileOps::current().fsync(fd.get()) != 0 || fd.close() != 0) {
             error = describeErrno("cannot write", aside, errno);
-            ::unlink(aside.c_str());  // our own unfinished copy; the file itself is untouched
+            FileOps::current().unlink(aside.c_str());  // our own unfinished copy; the file itself is untouched
             return {};
         }
         std::string ignored;

@@ -11,7 +11,9 @@
 // stray temp file stays behind (removeStaleTempFiles clears those of dead processes).
 // `file` must not be a symbolic link (the rename would replace the link): pass the path
 // through followLinks first.
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,12 +33,18 @@ struct AtomicWrite {
 };
 AtomicWrite writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-enum class ReadStatus { Ok, Missing, NotAFile, Failed };
+enum class ReadStatus { Ok, Missing, NotAFile, TooLarge, Failed };
 // Reads the whole file into `bytes`. Missing: nothing at that path (nor its folder). NotAFile:
 // something other than a regular file is there (a folder, a named pipe, a device, a socket);
-// it is not read (a named pipe never blocks the caller) and `error` says what it is. Failed:
+// it is not read (a named pipe never blocks the caller) and `error` says what it is. TooLarge:
+// the file holds more than `maxBytes` bytes (or grows past them while it is read); it is not
+// read past the limit (one 16 KiB buffer at most) and `error` names the file, its size and the
+// limit. Failed:
 // `error` says why (permission, an I/O error).
-ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
+ReadStatus readWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error,
+                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// "<file> is <size> bytes, more than the limit of <maxBytes> bytes": the TooLarge text.
+std::string tooLargeText(const std::filesystem::path& file, std::size_t size, std::size_t maxBytes);
 
 // The path a symbolic link at `file` finally points to (links to links are followed; a
 // relative target is taken from the link's folder); `file` itself when it is not a link. The

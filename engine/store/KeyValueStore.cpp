@@ -75,8 +75,15 @@ bool KeyValueStore::acceptable(std::string_view key, std::string_view text, std:
     return false;
 }
 
+std::string KeyValueStore::tooLargeToWrite(std::size_t size) const {
+    return "the save would be " + std::to_string(size) + " bytes, more than the limit of " +
+           std::to_string(kMaxSaveBytes) + " bytes a save may hold (it could not be read back)";
+}
+
 bool KeyValueStore::commitIfDirty() {
-    if (!dirty_ || file_.empty()) return true;
+    // A file in place whose folder flush failed is written again, whole, until a flush works:
+    // a new rename is what the next folder flush must carry to the disk.
+    if ((!dirty_ && syncError_.empty()) || file_.empty()) return true;
     if (readOnly_ || !protectReason_.empty()) return false;
     if (!write()) return false;
     dirty_ = false;
@@ -107,7 +114,12 @@ KeyValueStore::ImportResult KeyValueStore::importJson(std::string_view text, std
         return ImportResult::WriteFailed;
     }
     if (!file_.empty()) {
-        AtomicWrite written = writeFileAtomically(file_, encodeSave(decoded.values));
+        const std::string bytes = encodeSave(decoded.values);
+        if (bytes.size() > kMaxSaveBytes) {
+            problem = tooLargeToWrite(bytes.size());
+            return ImportResult::BadDocument;
+        }
+        AtomicWrite written = writeFileAtomically(file_, bytes);
         if (!written.replaced) {
             problem = written.error;
             return ImportResult::WriteFailed;
@@ -142,9 +154,10 @@ void KeyValueStore::load() {
     if (!readOnly_) removeStaleTempFiles(file_);
     std::string bytes;
     std::string error;
-    switch (readWholeFile(file_, bytes, error)) {
+    switch (readWholeFile(file_, bytes, error, kMaxSaveBytes)) {
     case ReadStatus::Missing: return;
     case ReadStatus::NotAFile: leaveAlone(error); return;
+    case ReadStatus::TooLarge:
     case ReadStatus::Failed: setAsideWhole(error); return;
     case ReadStatus::Ok: break;
     }
@@ -191,16 +204,48 @@ void KeyValueStore::keepCopyOf(std::string_view bytes, const std::vector<std::st
     }
     std::string error;
     const std::filesystem::path aside = copyAside(file_, bytes, error);
-    line += aside.empty() ? "; could not keep a copy (" + error + ")"
-                          : "; the file as it was is kept as " + aside.string();
+    if (aside.empty()) {
+        // The entries not read exist only in the file: nothing may be written over it until
+        // they are kept somewhere else. The copy is tried again before each write.
+        unkeptCopy_ = std::string(bytes);
+        line += "; could not keep a copy (" + error + "), so the file is left as it is and saving waits until a copy can be kept";
+    } else {
+        line += "; the file as it was is kept as " + aside.string();
+    }
     report(line);
 }
 
+bool KeyValueStore::keepPendingCopy() {
+    if (!unkeptCopy_) return true;
+    std::string error;
+    const std::filesystem::path aside = copyAside(file_, *unkeptCopy_, error);
+    if (aside.empty()) {
+        if (writeError_.empty()) {
+            report("save store: still cannot keep a copy of " + file_.string() + " (" + error +
+                   "); the file is left as it is and saving is retried");
+        }
+        writeError_ = "cannot keep a copy of the unread entries: " + error;
+        return false;
+    }
+    note("save store: the file as it was is now kept as " + aside.string());
+    unkeptCopy_.reset();
+    return true;
+}
+
 bool KeyValueStore::write() {
-    AtomicWrite written = writeFileAtomically(file_, encodeSave(values_));
+    if (!keepPendingCopy()) return false;
+    const std::string bytes = encodeSave(values_);
+    AtomicWrite written;
+    if (bytes.size() > kMaxSaveBytes) {
+        written.error = tooLargeToWrite(bytes.size());
+    } else {
+        written = writeFileAtomically(file_, bytes);
+    }
     const std::string& error = written.error;
     if (written.replaced) {
-        if (!writeError_.empty()) note("save store: writing " + file_.string() + " works again");
+        if (!writeError_.empty() || (!syncError_.empty() && error.empty())) {
+            note("save store: writing " + file_.string() + " works again");
+        }
         writeError_.clear();
         // The new file is in place; only its survival of a power cut is in doubt. Once per run of
         // such failures, as below.

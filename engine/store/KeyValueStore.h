@@ -28,10 +28,14 @@
 //     that is not a string, a key given twice, a top-level member other than the four of
 //     SaveFormat.h...) keeps its good entries; each fault is reported and a copy of the file as
 //     it was is kept as "<file>.damaged-<n>", so nothing the next write drops is lost.
+// A file larger than kMaxSaveBytes is unusable (set aside unread), and a store whose values
+// would encode larger is never written (a failed write, below): it could not be read back.
 // Failed writes (read-only folder, full disk): reported once, the previous file stays as it
 // was, the values stay in memory and every later commit tries again; when a write works again
 // that is logged too. A write whose file is in place but whose folder could not be flushed is
-// reported and counts as done.
+// reported once and counts as done (readers see the new file), but the rename may not survive
+// a power cut: every later commit writes the file again, whole, until a folder flush works,
+// and that is logged.
 //
 // Sharing (see SaveLock.h): a store made with Sharing::Game or Sharing::Edit takes the save's
 // lock for its whole life. When a running game holds it, the store is read only: it reads the
@@ -116,8 +120,10 @@ private:
     void leaveAlone(std::string_view fault);
     void setAsideWhole(std::string_view fault);
     void keepCopyOf(std::string_view bytes, const std::vector<std::string>& skipped);
+    bool keepPendingCopy();
     bool acceptable(std::string_view key, std::string_view text, std::string_view operation) const;
     bool write();
+    std::string tooLargeToWrite(std::size_t size) const;
     void report(const std::string& line) const;
     void note(const std::string& line) const;
 
@@ -132,6 +138,9 @@ private:
     // Why the file must never be written over ("" when it may): it is not a regular file, or
     // it is unusable and could not be moved aside.
     std::string protectReason_;
+    // The file as read, while its unread entries have no copy aside yet (a full disk): until
+    // one is made, the file is not written over.
+    std::optional<std::string> unkeptCopy_;
 };
 
 }  // namespace eng

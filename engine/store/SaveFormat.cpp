@@ -19,6 +19,27 @@ std::string cleanParseMessage(const char* what) {
 
 std::string jsonQuoted(std::string_view key) { return quoteForReport(key); }
 
+// Thrown by the parse callback when the document nests deeper than a save ever does.
+struct TooDeep {};
+
+// A value from the file, for a message: scalars as they are (texts clipped), containers by
+// their kind only. An untrusted value is never serialised whole: it may be huge or deep.
+std::string describeValue(const Json& value) {
+    constexpr std::size_t kClip = 40;
+    switch (value.type()) {
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::string: {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.size() <= kClip) return "the text " + quoteForReport(text);
+        std::size_t cut = kClip;  // back up to the start of a UTF-8 sequence
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        return "the text " + quoteForReport(text.substr(0, cut)) + "...";
+    }
+    default: return value.dump();  // a number, a boolean or null: short by nature
+    }
+}
+
 // Length of the UTF-8 sequence that starts `text`; 0 when it does not start a valid one.
 std::size_t validSequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -56,7 +77,8 @@ Json parseNotingDuplicates(std::string_view text, std::vector<std::string>& dupl
     };
     std::vector<Object> open;
     std::string lastKey;
-    auto noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+    auto noteKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > kMaxSaveNesting) throw TooDeep{};
         switch (event) {
         case Json::parse_event_t::object_start:
             open.push_back({open.empty() ? "the top level" : "\"" + lastKey + "\"", {}});
@@ -85,10 +107,10 @@ bool fitsInt32(const Json& number) {
 void readInts(const Json& ints, DecodedSave& out) {
     for (const auto& [key, value] : ints.items()) {
         if (!value.is_number_integer()) {
-            out.skipped.push_back("\"ints\" entry " + jsonQuoted(key) + ": " + value.dump() +
+            out.skipped.push_back("\"ints\" entry " + jsonQuoted(key) + ": " + describeValue(value) +
                                   " is not a whole number");
         } else if (!fitsInt32(value)) {
-            out.skipped.push_back("\"ints\" entry " + jsonQuoted(key) + ": " + value.dump() +
+            out.skipped.push_back("\"ints\" entry " + jsonQuoted(key) + ": " + describeValue(value) +
                                   " is outside the 32-bit range -2147483648..2147483647");
         } else {
             out.values.emplace(key, static_cast<int>(value.get<long long>()));
@@ -99,7 +121,7 @@ void readInts(const Json& ints, DecodedSave& out) {
 void readTexts(const Json& texts, DecodedSave& out) {
     for (const auto& [key, value] : texts.items()) {
         if (!value.is_string()) {
-            out.skipped.push_back("\"texts\" entry " + jsonQuoted(key) + ": " + value.dump() +
+            out.skipped.push_back("\"texts\" entry " + jsonQuoted(key) + ": " + describeValue(value) +
                                   " is not a text");
         } else if (out.values.count(key) != 0) {
             out.skipped.push_back("\"texts\" entry " + jsonQuoted(key) +
@@ -120,7 +142,7 @@ std::string checkEnvelope(const Json& doc) {
     if (version == doc.end() || !version->is_number_integer())
         return "\"version\" is missing or not a whole number";
     if (*version != kSaveFormatVersion)
-        return "\"version\" " + version->dump() + " is not supported (this build reads " +
+        return "\"version\" " + describeValue(*version) + " is not supported (this build reads " +
                std::to_string(kSaveFormatVersion) + ")";
     for (const char* section : {"ints", "texts"}) {
         auto it = doc.find(section);
@@ -158,6 +180,16 @@ DecodedSave decodeSave(std::string_view text) {
         doc = parseNotingDuplicates(text, out.skipped);
     } catch (const Json::parse_error& e) {
         out.fatal = "not valid JSON: " + cleanParseMessage(e.what());
+        out.skipped.clear();
+        return out;
+    } catch (const TooDeep&) {
+        out.fatal = "nested deeper than " + std::to_string(kMaxSaveNesting) + " levels (a save nests 2)";
+        out.skipped.clear();
+        return out;
+    } catch (const Json::out_of_range&) {
+        // A number no double holds (1e400): the parser reports it as out of range, not as a
+        // syntax fault; it is as unreadable as one.
+        out.fatal = "not valid JSON: a number too large to read";
         out.skipped.clear();
         return out;
     }

@@ -11,6 +11,7 @@
 // Keys are sorted. "ints" holds 32-bit signed integers, "texts" strings; a key lives in one of
 // the two only. Keys and texts are UTF-8. Other top-level members, and a key given twice in
 // one object, are faults of the entry kind (see DecodedSave::skipped).
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ struct DecodedSave {
 
 inline constexpr std::string_view kSaveFormatName = "sniper-save";
 inline constexpr int kSaveFormatVersion = 1;
+// A save nests two levels (the document, its sections). Anything deeper than this is refused
+// as a whole while it is parsed, before a deep value can exhaust the stack of whatever walks it.
+inline constexpr int kMaxSaveNesting = 16;
+// The largest save file read or imported. A save of the game's keys is a few kilobytes; a file
+// past this is refused unread (a hostile import, or a file that is no save), and the store
+// never writes one it could not read back.
+inline constexpr std::size_t kMaxSaveBytes = 16u * 1024u * 1024u;
 
 // Pretty-printed, sorted, ending with a newline. Every key and text must be valid UTF-8 (the
 // store refuses others); no byte is ever replaced.

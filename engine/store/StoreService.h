@@ -32,6 +32,7 @@ public:
     KeyValueStore* store() const { return store_; }
 
     void endOfFrame() override;
+    int order() const override { return kServiceOrderStore; }
 
 private:
     void install(KeyValueStore& store);

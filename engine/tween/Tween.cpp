@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,7 +34,8 @@ Tween& Tween::setPingPong() {
     return *this;
 }
 
-Tween& Tween::onComplete(std::function<void()> callback) {
+Tween& Tween::onComplete(Component& owner, std::function<void()> callback) {
+    completionOwner_ = &owner;
     onComplete_ = std::move(callback);
     return *this;
 }
@@ -71,7 +73,7 @@ bool Tween::advance(double dt) {
     applyAt(*target, done ? 1.0f : applyEase(ease_, progress()));
     if (done) {
         ended_ = true;  // before the callback, which may ask whether it still runs
-        if (onComplete_) onComplete_();
+        if (onComplete_ && completionOwner_) onComplete_();
     }
     return done;
 }

@@ -3,8 +3,11 @@
 // an end value over a duration of game seconds.
 //
 // Made by TweenService (moveTo, lookAt, fadeTo, ...), which owns it; configure it in the same
-// statement (`tweens.fadeTo(image, 0, 1).setDelay(1.2f)`) and keep `id()` to ask about it
-// later, since the reference goes stale when the tween ends.
+// statement (`tweens.fadeTo(image, 0, 1).setDelay(1.2f)`) and keep a TweenHandle (or `id()`)
+// to ask about it later, since the reference goes stale when the tween ends.
+//
+// The completion callback has an owner, the component it serves: once the owner is removed
+// the callback is dropped (the tween itself runs on), as the owner's routines stop.
 //
 // Timeline: the delay runs first; then the start value is read from the target and the tween
 // advances through its duration. Time left over in the frame the delay ends counts toward
@@ -14,6 +17,7 @@
 // completes (also when set to ping-pong).
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -26,7 +30,7 @@ namespace eng {
 class Component;
 class GameObject;
 
-class Tween {
+class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Id = std::uint64_t;
     enum class Property { Position, LocalPosition, Rotation, LocalRotation, LookAt, ImageAlpha, GroupAlpha };
@@ -39,7 +43,10 @@ public:
     Tween& setDelay(float gameSeconds);
     Tween& setEase(Ease ease);
     Tween& setPingPong();  // endless back and forth
-    Tween& onComplete(std::function<void()> callback);
+    // Runs once when the tween completes, while `owner` is still there.
+    Tween& onComplete(Component& owner, std::function<void()> callback);
+    // Ends the tween where it stands; no completion callback.
+    void cancel() { ended_ = true; }
 
     // End values, set by the service when it makes the tween.
     void setEnd(glm::vec3 point) { endPoint_ = point; }
@@ -52,8 +59,9 @@ public:
     bool targets(const GameObject& object) const;
     bool targets(const Component& component) const;
 
-    // Completed, cancelled or its target gone: the service drops it after this frame's pass.
-    bool ended() const { return ended_; }
+    // Completed, cancelled or its target gone (from the moment it goes): the service drops it
+    // at its next pass.
+    bool ended() const { return ended_ || !target_; }
 
 private:
     friend class TweenService;
@@ -72,6 +80,7 @@ private:
     bool pingPong_ = false;
     bool started_ = false;
     bool ended_ = false;
+    Ref<Component> completionOwner_;
     std::function<void()> onComplete_;
 
     glm::vec3 startPoint_{0.0f}, endPoint_{0.0f};

@@ -7,8 +7,11 @@
 
 namespace eng {
 
+TweenService::TweenService(Engine& engine)
+    : engine_(engine), lastGameTime_(engine.time().time()), madeInFrame_(engine.time().frameCount()) {}
+
 Tween& TweenService::make(Tween::Property property, Component& target, float seconds) {
-    tweens_.push_back(std::make_unique<Tween>(nextId_++, property, target, seconds));
+    tweens_.push_back(std::make_shared<Tween>(nextId_++, property, target, seconds));
     return *tweens_.back();
 }
 
@@ -58,7 +61,7 @@ template <class Match>
 int TweenService::cancelWhere(Match match) {
     int count = 0;
     for (auto& t : tweens_) {
-        if (!t->ended_ && match(*t)) {
+        if (!t->ended() && match(*t)) {
             t->ended_ = true;
             ++count;
         }
@@ -80,17 +83,22 @@ bool TweenService::cancel(Tween::Id id) {
 
 bool TweenService::isRunning(Tween::Id id) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return t->id() == id && !t->ended_; });
+                       [&](const auto& t) { return t->id() == id && !t->ended(); });
 }
 
 std::size_t TweenService::runningCount() const {
     return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->ended_; }));
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->ended(); }));
 }
 
 void TweenService::afterUpdate() {
-    const double now = engine_.time().time();
-    const double dt = now - lastGameTime_;
+    const Time& time = engine_.time();
+    const double now = time.time();
+    // Made earlier in this frame (by the call that made the first tween): this frame's game
+    // time is owed all the same, as it would be had the service been there from the start.
+    const bool madeThisFrame = madeInFrame_ == time.frameCount();
+    madeInFrame_ = -1;
+    const double dt = madeThisFrame ? static_cast<double>(time.deltaTime()) : now - lastGameTime_;
     lastGameTime_ = now;
     // Index access: a completion callback may start or cancel tweens. Tweens it starts wait
     // for the next frame.

@@ -6,10 +6,13 @@
 // tests and the headless runner call it directly.
 //
 // Draw order is hierarchy order: root objects in creation order, each followed by its
-// children in sibling order; a later element is drawn on top. A hit goes to the topmost
-// active, enabled button whose rectangle holds the point and which no canvas group above
-// lets hits pass through. That button takes the hit even when it cannot press (not
-// interactable, or a group forbids input), so a greyed-out button on top still shields
+// children in sibling order; a later element is drawn on top. An element catches hits when
+// it has a RectTransform holding the point, no canvas group above lets hits pass through,
+// and it carries an active, enabled Button, or an active, enabled Image, Text or Slider whose
+// `raycastTarget` is on (by default on for images and sliders, off for texts). A hit goes to
+// the topmost such element, and presses it only when that element is a button: a full-screen
+// panel image shields the menu beneath it. A button takes the hit even when it cannot press
+// (not interactable, or a group forbids input), so a greyed-out button on top still shields
 // what lies beneath it.
 #include <glm/vec2.hpp>
 
@@ -23,6 +26,7 @@ class Button;
 class EventSystem final : public EngineService {
 public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
+    int order() const override { return kServiceOrderUi; }
 
     // The screen size in pixels, read from and written to the engine's Screen.
     glm::vec2 screenSize() const;
@@ -32,7 +36,9 @@ public:
     GameObject* currentSelected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }
 
-    // The button that takes a hit at the point, or nullptr.
+    // The topmost element catching a hit at the point, or nullptr.
+    GameObject* elementAt(glm::vec2 point) const;
+    // The button of that element, or nullptr when there is none or it is no button.
     Button* hitTest(glm::vec2 point) const;
     // Presses the button hit at the point; it returns that button when the press went through.
     Button* pressAt(glm::vec2 point);

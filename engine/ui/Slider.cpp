@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -18,22 +19,48 @@ float Slider::constrain(float v) const {
     return std::clamp(std::round(v), wholeLo, wholeHi);
 }
 
+namespace {
+std::string pathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        path = t->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+}  // namespace
+
 void Slider::apply(float v, bool notify) {
     const float next = constrain(v);
     if (next == value_) return;
     value_ = next;
-    if (!notify || notifying_) return;  // a change made by a listener: the running pass re-announces it
+    if (!notify || notifying_.on) return;  // a change made by a listener: the running pass re-announces it
+    announce();
+}
+
+void Slider::announce() {
     Ref<Slider> self(this);
-    notifying_ = true;
+    notifying_.on = true;
     float announced;
+    int rounds = 0;
     do {
+        if (rounds++ == kMaxAnnouncements) {
+            reportDisagreement();
+            break;
+        }
         announced = value_;
         invokeAll(onValueChanged, engine(), announced, "slider '" + gameObject().name() + "'");
         if (!self) return;
         changed.call(announced);
         if (!self) return;
     } while (value_ != announced);  // every listener ends up having heard the final value
-    notifying_ = false;
+    notifying_.on = false;
+}
+
+void Slider::reportDisagreement() {
+    if (reportedDisagreement_) return;
+    reportedDisagreement_ = true;
+    log().error("slider '" + pathOf(gameObject()) + "': its listeners keep changing the value; stopped after " +
+                std::to_string(kMaxAnnouncements) + " announcements at " + std::to_string(value_));
 }
 
 void Slider::setValue(float v) { apply(v, true); }

@@ -7,6 +7,16 @@
 // then the code listeners; setting the value it already has fires nothing.
 // `setValueWithoutNotify` changes it silently. Changing the range or `wholeNumbers` moves
 // the value into the new range and notifies when that changes it.
+//
+// A listener may change the value while it is being announced: the announcement then runs
+// again with the new value, so everyone ends up having heard the final one. Listeners that
+// never agree (one caps the value at 0.5, another raises it to 0.6) are announced to at most
+// kMaxAnnouncements times per change; the slider keeps the value it has then, and says so
+// once in the log, naming its path ("Canvas/Settings/Zoom"). A copy made while announcing
+// (a listener spawning the slider's object) starts out quiet and announces its own changes.
+//
+// It catches pointer hits (`raycastTarget`, see EventSystem) so a press on its track never
+// reaches a button beneath.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,7 +29,10 @@ void registerUiKinds();
 
 class Slider final : public Component {
 public:
+    static constexpr int kMaxAnnouncements = 16;
+
     bool interactable = true;
+    bool raycastTarget = true;
     std::vector<OperationBinding> onValueChanged;  // scene-configured
     CallbackList<float> changed;                   // code listeners, given the new value
 
@@ -44,12 +57,23 @@ private:
     friend void registerUiKinds();
     float constrain(float v) const;
     void apply(float v, bool notify);
+    void announce();
+    void reportDisagreement();
+
+    // Whether an announcement runs; a copy starts with none running.
+    struct Announcing {
+        bool on = false;
+        Announcing() = default;
+        Announcing(const Announcing&) {}
+        Announcing& operator=(const Announcing&) { return *this; }
+    };
 
     float min_ = 0.0f;
     float max_ = 1.0f;
     bool whole_ = false;
     float value_ = 0.0f;
-    bool notifying_ = false;
+    Announcing notifying_;
+    bool reportedDisagreement_ = false;
 };
 
 }  // namespace eng

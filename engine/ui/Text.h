@@ -30,6 +30,7 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // linear RGBA, 0..1
     int fontSize = 14;                        // pixels
     TextAlignment alignment = TextAlignment::UpperLeft;
+    bool raycastTarget = false;  // catches pointer hits (see EventSystem); labels let them through
 };
 
 }  // namespace eng

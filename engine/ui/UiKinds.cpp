@@ -22,11 +22,13 @@ void registerUiKinds() {
         .field("text", &Text::text)
         .field("color", &Text::color)
         .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment);
+        .field("alignment", &Text::alignment)
+        .field("raycastTarget", &Text::raycastTarget);
     registry.add<Image>("Image")
         .field("color", &Image::color)
         .field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount_)
+        .field("raycastTarget", &Image::raycastTarget)
         .op("SetFillAmount", &Image::setFillAmount)
         .op("SetAlpha", &Image::setAlpha);
     registry.add<Button>("Button")
@@ -34,6 +36,7 @@ void registerUiKinds() {
         .field("onClick", &Button::onClick);
     registry.add<Slider>("Slider")
         .field("interactable", &Slider::interactable)
+        .field("raycastTarget", &Slider::raycastTarget)
         .field("minValue", &Slider::min_)
         .field("maxValue", &Slider::max_)
         .field("wholeNumbers", &Slider::whole_)

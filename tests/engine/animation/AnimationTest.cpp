@@ -46,6 +46,11 @@ TEST(Animation, ClipTimeFollowsGameTimeSpeedAndWrapMode) {
         {"double speed loop", eng::WrapMode::Loop, 2.0f, 1.0f, 5, 0.25f, true},
         {"half time scale", eng::WrapMode::Once, 1.0f, 0.5f, 4, 0.25f, true},
         {"frozen clip", eng::WrapMode::Once, 0.0f, 1.0f, 6, 0.0f, true},
+        {"backwards starts at the end", eng::WrapMode::Once, -1.0f, 1.0f, 1, 0.875f, true},
+        {"backwards halfway", eng::WrapMode::Once, -1.0f, 1.0f, 4, 0.5f, true},
+        {"backwards past the start: stops at 0", eng::WrapMode::Once, -1.0f, 1.0f, 10, 0.0f, false},
+        {"backwards loop wraps to the end", eng::WrapMode::Loop, -1.0f, 1.0f, 10, 0.75f, true},
+        {"backwards clamp holds 0", eng::WrapMode::Clamp, -1.0f, 1.0f, 10, 0.0f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -58,6 +63,19 @@ TEST(Animation, ClipTimeFollowsGameTimeSpeedAndWrapMode) {
         ASSERT_NE(bolt, nullptr);
         EXPECT_FLOAT_EQ(bolt->normalizedTime(), c.normalized);
         EXPECT_EQ(bolt->playing(), c.playing);
+    }
+}
+
+// A wrap is reported only when the time passes the clip's end, in either direction.
+TEST(Animation, LoopsReportAWrapOnlyWhenTheyPassTheEnd) {
+    for (const float speed : {1.0f, -1.0f}) {
+        SCOPED_TRACE(speed);
+        eng::AnimationState clip("Idle", 1.0f, eng::WrapMode::Loop);
+        clip.speed = speed;
+        clip.start(1.0f);
+        std::string steps;
+        for (int i = 0; i < 6; ++i) steps += clip.advance(0.25f) == eng::ClipStep::Wrapped ? 'W' : '.';
+        EXPECT_EQ(steps, "...W..");
     }
 }
 

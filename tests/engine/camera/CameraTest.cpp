@@ -8,8 +8,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraKinds.h"
 #include "engine/camera/ColorTint.h"
+#include "engine/camera/TrailRenderer.h"
 #include "engine/core/Screen.h"
-#include "engine/camera/Terrain.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST(Camera, ScreenRefusesEmptySizes) {
     EXPECT_TRUE(engine.log().contains("Screen: size 0x600 refused"));
 }
 
-TEST(Camera, ContentSetsCameraEffectAndTerrainFields) {
+TEST(Camera, ContentSetsCameraAndEffectFields) {
     eng::registerCameraKinds();
     const auto& registry = eng::ComponentRegistry::global();
     eng::Engine engine(1);
@@ -141,20 +141,18 @@ TEST(Camera, ContentSetsCameraEffectAndTerrainFields) {
     auto* camera = cam.addComponent("Camera");
     auto* tint = cam.addComponent("ColorTint");
     auto* blur = cam.addComponent("FocusBlur");
-    auto* terrain = engine.createObject("Island").addComponent("Terrain");
-    ASSERT_TRUE(camera && tint && blur && terrain);
+    auto* trail = engine.createObject("Bullet").addComponent("TrailRenderer");
+    ASSERT_TRUE(camera && tint && blur && trail);
     EXPECT_EQ(registry.setField(*camera, "farClipPlane", 300), "");
     EXPECT_EQ(registry.setField(*tint, "color", nlohmann::json::parse("[0.2, 1, 0.2, 1]")), "");
     EXPECT_EQ(registry.setField(*blur, "focusDistance", 25), "");
-    EXPECT_EQ(registry.setField(*terrain, "treeDistance", 300), "");
+    EXPECT_EQ(registry.setField(*trail, "time", 0.5), "");
     EXPECT_NE(registry.setField(*camera, "fieldOfView", "wide"), "");
 
     EXPECT_FLOAT_EQ(static_cast<eng::Camera*>(camera)->farClipPlane, 300.0f);
     EXPECT_FLOAT_EQ(static_cast<eng::Camera*>(camera)->fieldOfView, 60.0f);
     EXPECT_FLOAT_EQ(static_cast<eng::ColorTint*>(tint)->color.g, 1.0f);
-    EXPECT_EQ(engine.findObjectOfType<eng::Terrain>(), terrain);
-    EXPECT_FLOAT_EQ(engine.findObjectOfType<eng::Terrain>()->treeDistance, 300.0f);
-    EXPECT_FLOAT_EQ(engine.findObjectOfType<eng::Terrain>()->detailObjectDistance, 80.0f);
+    EXPECT_FLOAT_EQ(static_cast<eng::TrailRenderer*>(trail)->time, 0.5f);
 }
 
 }  // namespace

@@ -50,6 +50,52 @@ TEST(FixedSteps, PerTickCapDropsTheRestOfTheDebt) {
     EXPECT_EQ(s.steps, 1000);
 }
 
+namespace {
+// Notes the clock readings inside each step, and whether game time ever ran backwards.
+class ClockWatcher : public eng::Component {
+public:
+    double lastSeen = -1.0;
+    bool ranBackwards = false;
+    void FixedUpdate() override { see(); }
+    void Update() override { see(); }
+    void see() {
+        const double now = time().time();
+        if (now + 1e-12 < lastSeen) ranBackwards = true;
+        lastSeen = now;
+    }
+};
+}  // namespace
+
+// Dropping the steps' debt drops it from game time too, so game time and fixed time stay
+// within a step of each other, whatever the cap and the frame length.
+TEST(FixedSteps, TheCapDropsTheSameDebtFromGameTime) {
+    const struct {
+        const char* label;
+        int cap;
+        float step;
+        double frame;
+    } cases[] = {
+        {"cap of 1, long frames", 1, 0.02f, 0.1},
+        {"cap of 3, 1/3 s frames", 3, 0.02f, 1.0 / 3.0},
+        {"tiny step", 100, 0.0002f, 0.05},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        eng::Engine engine;
+        engine.time().setFixedDeltaTime(c.step);
+        engine.time().setMaxFixedStepsPerTick(c.cap);
+        auto& w = engine.createObject("w").addComponent<ClockWatcher>();
+        for (int i = 0; i < 40; ++i) {
+            engine.tick(c.frame);
+            const double drift = engine.time().time() - engine.time().fixedTime();
+            EXPECT_GE(drift, -1e-9);
+            EXPECT_LE(drift, c.step + 1e-9) << "frame " << i;
+        }
+        EXPECT_FALSE(w.ranBackwards);
+        EXPECT_GT(engine.time().unscaledTime(), engine.time().time()) << "real time keeps the whole frames";
+    }
+}
+
 TEST(FixedSteps, TimeScaleScalesGameTimeButNotRealTime) {
     eng::Engine engine;
     auto& s = engine.createObject("s").addComponent<Stepper>();

@@ -135,20 +135,46 @@ TEST(Lifecycle, RemovedObjectsLeaveEmptyHandlesAndTakeTheirChildren) {
     EXPECT_EQ(framePart(j, "child").back(), "OnDestroy");
 }
 
-TEST(Lifecycle, RemovalMidFrameIsSafeForEveryPass) {
+TEST(Lifecycle, RemovalAtOnceMidFrameEmptiesHandlesAtOnce) {
     Journal j;  // outlives the engine, which still reports to it while shutting down
     eng::Engine engine;
     auto& victim = engine.createObject("victim");
-    victim.addComponent<Recorder>(j, "victim");
+    auto& victimRec = victim.addComponent<Recorder>(j, "victim");
+    auto& pup = engine.createObject("pup", &victim);
+    auto& pupRec = pup.addComponent<Recorder>(j, "pup");
     auto& killer = engine.createObject("killer");
     auto& hook = killer.addComponent<Hook>();
+    auto& shield = engine.createObject("shield");  // runs after the killer in every pass
+    auto& shieldRec = shield.addComponent<Recorder>(j, "shield");
     engine.tick(kFrame);
     j.clear();
-    eng::Ref<eng::GameObject> ref(&victim);
-    hook.onUpdate = [&] { engine.destroyImmediate(victim); };
+    eng::Ref<eng::GameObject> victimRef(&victim), pupRef(&pup), shieldRef(&shield);
+    eng::Ref<Recorder> victimRecRef(&victimRec), pupRecRef(&pupRec), shieldRecRef(&shieldRec);
+    bool checked = false;
+    hook.onUpdate = [&] {
+        engine.destroyImmediate(victim);
+        engine.destroyImmediate(shieldRec);  // a component alone: its object stays
+        // Read in the same pass, before any frame end: a plain build sees a stale handle here.
+        EXPECT_FALSE(victimRef);
+        EXPECT_FALSE(pupRef) << "the child goes with its parent";
+        EXPECT_FALSE(victimRecRef);
+        EXPECT_FALSE(pupRecRef);
+        EXPECT_FALSE(shieldRecRef);
+        EXPECT_TRUE(shieldRef);
+        EXPECT_EQ(shield.getComponent<Recorder>(), nullptr);
+        EXPECT_EQ(engine.find("victim"), nullptr);
+        EXPECT_EQ(engine.find("pup"), nullptr);
+        EXPECT_EQ(engine.findObjectOfType<Recorder>(), nullptr);
+        checked = true;
+    };
     engine.tick(kFrame);
-    EXPECT_FALSE(ref) << "removal at once empties handles at once";
+    ASSERT_TRUE(checked);
+    EXPECT_FALSE(victimRef) << "and they stay empty once the memory goes at frame end";
+    EXPECT_FALSE(shieldRecRef);
+    EXPECT_EQ(engine.objectCount(), 2u);
     EXPECT_EQ(framePart(j, "victim"), (Journal{"FixedUpdate", "Update", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(framePart(j, "shield"), (Journal{"FixedUpdate", "OnDisable", "OnDestroy"}))
+        << "removed before its Update";
 }
 
 TEST(Lifecycle, DelayedRemovalFollowsGameTime) {
@@ -311,4 +337,56 @@ TEST(Lifecycle, CopiesStandWhereTheOriginalStandsOrRelativeToTheirParent) {
     // An object hung under a template is part of the template, not of the running scene.
     auto& stray = engine.createObject("stray", &tmpl);
     EXPECT_FALSE(stray.activeInHierarchy());
+}
+
+namespace {
+struct Health : eng::Component {
+    int id = 0;
+};
+struct Zone : eng::Component {};
+}  // namespace
+
+// A hit zone deep in an animal finds the animal's health above it; an animal finds its zones
+// below it. The nearest one wins, the object itself comes first, siblings are never searched.
+TEST(Lifecycle, ComponentsAreFoundInParentsAndChildren) {
+    eng::Engine engine;
+    auto& herd = engine.createObject("herd");
+    herd.addComponent<Health>().id = 1;
+    auto& deer = engine.createObject("deer", &herd);
+    deer.addComponent<Health>().id = 2;
+    auto& body = engine.createObject("body", &deer);
+    auto& head = engine.createObject("head", &body);
+    auto& headZone = head.addComponent<Zone>();
+    auto& leg = engine.createObject("leg", &body);
+    auto& legZone = leg.addComponent<Zone>();
+    auto& hoof = engine.createObject("hoof", &leg);
+    auto& hoofZone = hoof.addComponent<Zone>();
+    auto& stray = engine.createObject("stray");
+
+    ASSERT_NE(head.getComponentInParent<Health>(), nullptr);
+    EXPECT_EQ(head.getComponentInParent<Health>()->id, 2) << "the nearest above";
+    EXPECT_EQ(deer.getComponentInParent<Health>()->id, 2) << "the object itself first";
+    EXPECT_EQ(head.getComponentInParent<Zone>(), &headZone);
+    EXPECT_EQ(body.getComponentInParent<Zone>(), nullptr) << "children are not parents";
+    EXPECT_EQ(stray.getComponentInParent<Health>(), nullptr);
+
+    EXPECT_EQ(deer.getComponentInChildren<Zone>(), &headZone) << "depth first, in child order";
+    EXPECT_EQ(leg.getComponentInChildren<Zone>(), &legZone) << "the object itself first";
+    EXPECT_EQ(head.getComponentInChildren<Health>(), nullptr) << "parents are not children";
+    EXPECT_EQ(deer.getComponentsInChildren<Zone>(), (std::vector<Zone*>{&headZone, &legZone, &hoofZone}));
+
+    leg.setActive(false);  // inactive objects are left out unless asked for
+    EXPECT_EQ(deer.getComponentsInChildren<Zone>(), (std::vector<Zone*>{&headZone}));
+    EXPECT_EQ(leg.getComponentInChildren<Zone>(), nullptr);
+    EXPECT_EQ(leg.getComponentInChildren<Zone>(true), &legZone);
+    EXPECT_EQ(deer.getComponentsInChildren<Zone>(true).size(), 3u);
+    leg.setActive(true);
+
+    engine.destroyImmediate(headZone);  // a removed component is not found, even before frame end
+    EXPECT_EQ(deer.getComponentInChildren<Zone>(), &legZone);
+    EXPECT_EQ(head.getComponentInParent<Zone>(), nullptr);
+    engine.destroy(deer);
+    engine.tick(kFrame);
+    EXPECT_EQ(herd.getComponentInChildren<Zone>(), nullptr);
+    EXPECT_EQ(herd.getComponentsInChildren<Health>().size(), 1u);
 }

@@ -15,6 +15,9 @@ public:
     int delayedCalls = 0;
     std::optional<double> delayedAt;
     int steps = 0;
+    // Counts steps and calls outside the component, so a test can see one that reaches a
+    // removed component without reading the component's freed memory.
+    int* tally = nullptr;
 
     eng::Routine WaitReal(double seconds) {
         co_await eng::WaitForSecondsRealtime{seconds};
@@ -31,11 +34,13 @@ public:
     eng::Routine Count() {
         for (;;) {
             ++steps;
+            if (tally) ++*tally;
             co_await eng::NextFrame{};
         }
     }
     void Ping() {
         ++delayedCalls;
+        if (tally) ++*tally;
         delayedAt = time().time();
     }
 };
@@ -142,7 +147,7 @@ TEST(Routines, StartingOnAnInactiveObjectIsRefused) {
     EXPECT_TRUE(f.engine.log().contains("is inactive"));
 }
 
-TEST(DelayedCalls, RunWhileInactiveCancelAndEndWithTheComponent) {
+TEST(DelayedCalls, RunWhileInactiveAndStopWhenCancelled) {
     registerWaiter();
     Fixture f;
     f.w.invoke("Ping", 0.1);
@@ -159,9 +164,52 @@ TEST(DelayedCalls, RunWhileInactiveCancelAndEndWithTheComponent) {
     f.engine.runFrames(10, kFrame);
     EXPECT_EQ(f.w.delayedCalls, 7);
 
-    f.w.invoke("Ping", 0.1);
-    f.engine.destroy(f.obj);
-    f.engine.runFrames(10, kFrame);  // no call reaches the removed component (ASan would see it)
+}
+
+// Every way a component can go ends its routines and calls, and its handles read empty: at once
+// for a removal at once, at the end of the frame for a deferred one. The tally lives outside
+// the component, so a plain build sees a call that reaches it after it has gone.
+struct RemovalCase {
+    const char* label;
+    bool wholeObject;
+    bool atOnce;
+};
+
+TEST(DelayedCalls, NothingReachesAComponentOnceItIsRemoved) {
+    registerWaiter();
+    const RemovalCase cases[] = {
+        {"component, deferred", false, false},
+        {"component, at once", false, true},
+        {"object, deferred", true, false},
+        {"object, at once", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        int tally = 0;
+        Fixture f;
+        f.w.tally = &tally;
+        f.w.invoke("Ping", 0.1);
+        f.w.invokeRepeating("Ping", 0.05, 0.05);
+        f.w.startRoutine("Count");  // one step at once
+        EXPECT_EQ(tally, 1);
+        eng::Ref<Waiter> ref(&f.w);
+        eng::Ref<eng::GameObject> objRef(&f.obj);
+        eng::Component& target = f.w;
+        if (c.wholeObject) {
+            c.atOnce ? f.engine.destroyImmediate(f.obj) : f.engine.destroy(f.obj);
+        } else {
+            c.atOnce ? f.engine.destroyImmediate(target) : f.engine.destroy(target);
+        }
+        EXPECT_EQ(static_cast<bool>(ref), !c.atOnce) << "right after the call";
+        f.engine.tick(kFrame);
+        EXPECT_FALSE(ref) << "at the end of the frame";
+        EXPECT_EQ(static_cast<bool>(objRef), !c.wholeObject);
+        const int atRemoval = tally;
+        EXPECT_EQ(atRemoval, c.atOnce ? 1 : 2) << "a deferred removal lets this frame's step run, nothing more";
+        f.engine.runFrames(20, kFrame);  // the single call was due at 0.1, the repeats every 0.05
+        EXPECT_EQ(tally, atRemoval) << "no step or call after the removal";
+        EXPECT_EQ(f.engine.runningRoutineCount(), 0u);
+    }
 }
 
 TEST(DelayedCalls, UnknownOperationIsReportedAndSkipped) {

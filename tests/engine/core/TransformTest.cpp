@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -73,4 +75,55 @@ TEST(Transform, EulerAnglesRoundTripUpToStraightUpAndDown) {
     auto& o = engine.createObject("o");
     o.transform().setLocalRotation(glm::quat(0, 0, 0, 0));
     expectNear(o.transform().forward(), {0, 0, 1});
+}
+
+// A bad number handed to a node (a NaN from a division by zero, an infinite push) must not
+// reach its children or anything that reads world placements: the node keeps what it had.
+namespace {
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct NonFiniteCase {
+    const char* label;
+    void (*apply)(eng::Transform&);
+};
+}  // namespace
+
+TEST(Transform, NumbersThatAreNotFiniteAreRefusedWithOneLinePerNode) {
+    const NonFiniteCase cases[] = {
+        {"local position", [](eng::Transform& t) { t.setLocalPosition({kNan, 0, 0}); }},
+        {"world position", [](eng::Transform& t) { t.setPosition({0, kInf, 0}); }},
+        {"local rotation", [](eng::Transform& t) { t.setLocalRotation(glm::quat(kNan, 0, 0, 0)); }},
+        {"infinite rotation", [](eng::Transform& t) { t.setRotation(glm::quat(1, kInf, 0, 0)); }},
+        {"euler angles", [](eng::Transform& t) { t.setEulerAngles({0, kNan, 0}); }},
+        {"scale", [](eng::Transform& t) { t.setLocalScale({1, kInf, 1}); }},
+        {"translate", [](eng::Transform& t) { t.translate({kNan, 0, 0}); }},
+        {"look at", [](eng::Transform& t) { t.lookAt({kNan, 0, 0}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        eng::Engine engine;
+        auto& node = engine.createObject("crate");
+        auto& child = engine.createObject("lid", &node);
+        node.transform().setPosition({1, 2, 3});
+        node.transform().setEulerAngles({0, 90, 0});
+        node.transform().setLocalScale({2, 2, 2});
+        child.transform().setLocalPosition({0, 0, 1});
+        const glm::vec3 childBefore = child.transform().position();
+        const std::uint64_t changes = eng::Transform::changeCount();
+
+        c.apply(node.transform());
+        c.apply(node.transform());  // a second refusal says nothing more
+
+        EXPECT_EQ(node.transform().position(), glm::vec3(1, 2, 3));
+        expectNear(node.transform().forward(), {1, 0, 0});
+        EXPECT_EQ(node.transform().localScale(), glm::vec3(2, 2, 2));
+        EXPECT_EQ(child.transform().position(), childBefore);
+        EXPECT_EQ(eng::Transform::changeCount(), changes) << "nothing moved";
+        EXPECT_EQ(engine.log().count("Transform of 'crate': refused a"), 1u);
+        EXPECT_EQ(engine.log().count("not a finite number"), 1u);
+
+        node.transform().setPosition({4, 5, 6});  // good numbers still move it
+        EXPECT_EQ(node.transform().position(), glm::vec3(4, 5, 6));
+    }
 }

@@ -10,9 +10,21 @@ namespace {
 
 constexpr double kFrame = 0.125;
 
+// A map as a game would hand over; the engine itself knows none of these names.
+eng::InputMap testMap() {
+    using Motion = eng::InputMap::Motion;
+    eng::InputMap map;
+    map.buttons = {{"Fire1", {"mouse left"}}, {"Fire2", {"Mouse1"}}, {"Jump", {"Space"}}};
+    map.keyAxes = {{"Horizontal", {{"D", "Right Arrow"}, {"A", "left"}}}, {"Vertical", {{"w", "up"}, {"s", "down"}}}};
+    map.motionAxes = {{"Mouse X", Motion::MouseX}, {"Mouse Y", Motion::MouseY}, {"Mouse ScrollWheel", Motion::Wheel}};
+    return map;
+}
+
 // What one query reads in each frame of a run.
 class InputTest : public ::testing::Test {
 protected:
+    InputTest() { input.setMap(testMap()); }
+
     template <class Query>
     std::vector<int> perFrame(int frames, Query query) {
         std::vector<int> seen;
@@ -47,25 +59,75 @@ TEST_F(InputTest, ScriptReplayPressesOnceHoldsAndReleases) {
     EXPECT_EQ(input.queuedEvents(), 0u);
 }
 
-TEST_F(InputTest, ButtonsMergeMouseKeysAndOnScreenButtons) {
-    input.loadScript(
-        "0.125 mouse down left\n0.5 mouse up left\n"
-        "0.25 button down Fire1\n0.75 button up Fire1\n"  // the touch fire button overlaps
-        "0.375 key down Space\n0.375 key up Space\n",     // a tap within one frame
-        "fire");
-    std::vector<int> fireHeld, firePressed, jumpHeld, jumpPressed;
-    for (int i = 0; i < 7; ++i) {
-        engine.tick(kFrame);
-        fireHeld.push_back(input.buttonHeld("Fire1"));
-        firePressed.push_back(input.buttonPressed("Fire1"));
-        jumpHeld.push_back(input.buttonHeld("Jump"));
-        jumpPressed.push_back(input.buttonPressed("Jump"));
+TEST_F(InputTest, AMergedButtonIsOneSwitchOverAllItsSources) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* button;
+        std::vector<int> held, pressed, released;  // per frame of 1/8 s
+    };
+    const Case cases[] = {
+        {"the touch button overlaps a mouse press",
+         "0.125 mouse down left\n0.5 mouse up left\n0.25 button down Fire1\n0.75 button up Fire1\n", "Fire1",
+         {1, 1, 1, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"a mouse click while the touch button is held",
+         "0.125 button down Fire1\n0.25 mouse down left\n0.5 mouse up left\n0.75 button up Fire1\n", "Fire1",
+         {1, 1, 1, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 0}},
+        {"a tap within one frame still presses", "0.375 key down Space\n0.375 key up Space\n", "Jump",
+         {0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0}},
+        {"a source let go and pressed again in one frame while the other holds",
+         "0.125 button down Fire2\n0.25 mouse down right\n0.375 button up Fire2\n0.375 button down Fire2\n"
+         "0.5 mouse up right\n0.625 button up Fire2\n",
+         "Fire2", {1, 1, 1, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0}},
+        {"an on-screen button without keys", "0.25 button down Reload\n0.5 button up Reload\n", "Reload",
+         {0, 1, 1, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Engine e;
+        auto& in = e.service<eng::Input>();
+        in.setMap(testMap());
+        ASSERT_EQ(in.loadScript(c.script, "fire"), 0);
+        std::vector<int> held, pressed, released;
+        for (int i = 0; i < 7; ++i) {
+            e.tick(kFrame);
+            held.push_back(in.buttonHeld(c.button));
+            pressed.push_back(in.buttonPressed(c.button));
+            released.push_back(in.buttonReleased(c.button));
+        }
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(pressed, c.pressed);
+        EXPECT_EQ(released, c.released);
     }
-    EXPECT_EQ(fireHeld, (std::vector<int>{1, 1, 1, 1, 1, 0, 0}));
-    EXPECT_EQ(firePressed, (std::vector<int>{1, 1, 0, 0, 0, 0, 0})) << "each source's press counts";
-    EXPECT_EQ(jumpHeld, (std::vector<int>{0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(jumpPressed, (std::vector<int>{0, 0, 1, 0, 0, 0, 0})) << "a tap inside one frame still presses";
-    EXPECT_FALSE(input.buttonHeld("Fire2"));
+}
+
+TEST_F(InputTest, WithoutAMapDevicesDriveNoNamedButtonOrAxis) {
+    eng::Engine e;
+    auto& in = e.service<eng::Input>();
+    in.loadScript("0 mouse down left\n0 key down D\n0 mouse move 10 0\n0 button down Fire1\n", "bare");
+    e.tick(kFrame);
+    EXPECT_TRUE(in.keyHeld("mouse left")) << "the keys themselves still read";
+    EXPECT_TRUE(in.buttonPressed("Fire1")) << "from its on-screen button only";
+    EXPECT_EQ(in.axis("Horizontal"), 0.0f);
+    EXPECT_EQ(in.axis("Mouse X"), 0.0f);
+    EXPECT_EQ(in.mouseMotion().x, 10.0f);
+}
+
+TEST_F(InputTest, AMapTakesEffectAtOnceAndLeavesOutUnknownKeys) {
+    input.loadScript("0 key down Q\n", "hold");
+    engine.tick(kFrame);
+    EXPECT_FALSE(input.buttonHeld("Fire1"));
+    eng::InputMap map = testMap();
+    map.buttons["Fire1"] = {"Q", "Hyperspace"};
+    input.setMap(map);
+    EXPECT_TRUE(input.buttonHeld("Fire1")) << "a key already held drives the button it now maps to";
+    EXPECT_EQ(engine.log().count("input map: button 'Fire1': unknown key 'Hyperspace', left out"), 1u);
+}
+
+TEST_F(InputTest, AnUnknownKeyInEventsIsReportedOnce) {
+    for (int i = 0; i < 3; ++i) input.push(eng::InputEvent::key("Hyperspace", i % 2 == 0));
+    engine.tick(kFrame);
+    EXPECT_EQ(engine.log().count("input: unknown key 'Hyperspace'"), 1u);
 }
 
 TEST_F(InputTest, MovementAxesAddKeysAndTheStickWithinMinusOneToOne) {
@@ -86,6 +148,7 @@ TEST_F(InputTest, MovementAxesAddKeysAndTheStickWithinMinusOneToOne) {
         SCOPED_TRACE(std::string(c.keys) + " stick " + std::to_string(c.stick));
         eng::Engine e;
         auto& in = e.service<eng::Input>();
+        in.setMap(testMap());
         in.loadScript(c.keys, "keys");
         in.setVirtualAxis("Horizontal", c.stick);
         in.setVirtualAxis("Vertical", -c.stick);

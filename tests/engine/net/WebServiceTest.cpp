@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "AddressCases.h"
 #include "LocalServer.h"
+#include "RawServer.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebService.h"
 
@@ -33,6 +36,9 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// The component a callback serves: a menu or HUD that asked for a document.
+class Asker : public eng::Component {};
+
 class WebServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.bound()); }
@@ -40,6 +46,7 @@ protected:
     LocalServer server;  // outlives the engine, whose worker may still talk to it
     eng::Engine engine;
     eng::WebService& web = engine.service<eng::WebService>();
+    Asker& asker = engine.createObject("Menu").addComponent<Asker>();
 };
 
 }  // namespace
@@ -47,7 +54,7 @@ protected:
 TEST_F(WebServiceTest, SuccessIsDeliveredOnTheMainThreadAtFrameStart) {
     std::optional<std::string> delivered;
     std::thread::id deliveredOn;
-    auto request = web.get(server.url("/hello"), [&](const eng::WebRequest& r) {
+    auto request = web.get(server.url("/hello"), asker, [&](const eng::WebRequest& r) {
         delivered = r.text();
         deliveredOn = std::this_thread::get_id();
     });
@@ -118,8 +125,8 @@ TEST_F(WebServiceTest, OutcomesOfAnswersAndLimits) {
 TEST_F(WebServiceTest, ACallbackCancellingAnotherFinishedRequestDropsItsCallback) {
     std::shared_ptr<eng::WebRequest> second;
     int secondCalls = 0;
-    auto first = web.get(server.url("/hello"), [&](const eng::WebRequest&) { second->cancel(); });
-    second = web.get(server.url("/hello"), [&](const eng::WebRequest&) { ++secondCalls; });
+    auto first = web.get(server.url("/hello"), asker, [&](const eng::WebRequest&) { second->cancel(); });
+    second = web.get(server.url("/hello"), asker, [&](const eng::WebRequest&) { ++secondCalls; });
     ASSERT_TRUE(first->waitFinished(5s));
     ASSERT_TRUE(second->waitFinished(5s));
     engine.tick(kFrame);  // both finished: the first callback cancels the second
@@ -149,7 +156,7 @@ TEST_F(WebServiceTest, SlowServerTimesOut) {
 
 TEST_F(WebServiceTest, PendingRequestDoesNotHoldUpFramesOrOtherRequests) {
     int heldCallbacks = 0;
-    auto held = web.get(server.url("/hold"), [&](const eng::WebRequest&) { ++heldCallbacks; });
+    auto held = web.get(server.url("/hold"), asker, [&](const eng::WebRequest&) { ++heldCallbacks; });
     ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
 
     // The server holds its answer until the gate opens; a frame still goes by.
@@ -172,7 +179,7 @@ TEST_F(WebServiceTest, PendingRequestDoesNotHoldUpFramesOrOtherRequests) {
 
 TEST_F(WebServiceTest, CancelledRequestStopsAndNeverCallsBack) {
     int callbacks = 0;
-    auto request = web.get(server.url("/hold"), [&](const eng::WebRequest&) { ++callbacks; });
+    auto request = web.get(server.url("/hold"), asker, [&](const eng::WebRequest&) { ++callbacks; });
     ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
     request->cancel();
     EXPECT_TRUE(request->isDone());
@@ -186,27 +193,76 @@ TEST_F(WebServiceTest, CancelledRequestStopsAndNeverCallsBack) {
 }
 
 TEST_F(WebServiceTest, RefusedAddressesNeverReachTheNetwork) {
-    const std::vector<std::string> addresses = {
-        "",
-        "ftp://127.0.0.1/file",
-        "file:///etc/passwd",
-        "javascript:alert(1)",
-        "127.0.0.1/hello",  // no scheme
-        "http://",          // no host
-        "http:///path",
-        "http://127.0.0.1/with space",
-        server.url("/hello") + "\n",
-    };
-    for (const std::string& address : addresses) {
-        SCOPED_TRACE(address);
-        auto request = web.get(address);
+    std::size_t refused = 0;
+    for (const auto& c : testing_support::addressCases()) {
+        if (c.webProblem.empty()) continue;
+        SCOPED_TRACE(c.address);
+        ++refused;
+        auto request = web.get(c.address);
         EXPECT_TRUE(request->waitFinished(0ms)) << "refused at once, not by the worker";
         EXPECT_FALSE(request->isDone()) << "delivered with the next frame like any result";
         engine.tick(kFrame);
         ASSERT_TRUE(request->isDone());
-        EXPECT_TRUE(startsWith(request->error(), "bad address: ")) << request->error();
+        EXPECT_EQ(request->error(), "bad address: " + c.webProblem);
     }
-    EXPECT_EQ(engine.log().count("web GET "), addresses.size());
+    EXPECT_EQ(engine.log().count("web GET "), refused);
+}
+
+TEST_F(WebServiceTest, ACallbackWhoseOwnerIsGoneIsDroppedUnrun) {
+    // The menu that asked is closed before the answer comes: at frame end (the server holds
+    // the answer until then), or at once.
+    struct Case {
+        const char* what;
+        bool immediately;
+    };
+    for (const Case c : {Case{"removed at frame end", false}, Case{"removed at once", true}}) {
+        SCOPED_TRACE(c.what);
+        auto& menu = engine.createObject("Shop").addComponent<Asker>();
+        int calls = 0;
+        auto request = web.get(server.url("/hold"), menu, [&](const eng::WebRequest&) { ++calls; });
+        if (c.immediately) {
+            engine.destroyImmediate(menu.gameObject());
+        } else {
+            ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
+            engine.destroy(menu.gameObject());
+            engine.tick(kFrame);
+            server.gate().open();
+        }
+        ASSERT_TRUE(waitForCompletion(engine, *request));
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(request->succeeded()) << "the handle still reads the answer";
+        EXPECT_EQ(web.pendingCount(), 0u);
+    }
+}
+
+TEST_F(WebServiceTest, EachKindOfFailureHasItsOwnText) {
+    testing_support::RawServer notHttp("SSH-2.0-server\r\n");
+    ASSERT_TRUE(notHttp.bound());
+    struct Case {
+        std::string url;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"http://127.0.0.1:99999/hello", "bad address: "},  // passes our check, not the library's
+        {notHttp.url("/hello"), "bad answer: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = web.get(c.url);
+        ASSERT_TRUE(waitForCompletion(engine, *request));
+        EXPECT_TRUE(startsWith(request->error(), c.expected)) << request->error();
+    }
+}
+
+TEST_F(WebServiceTest, AnInfiniteTotalTimeoutMeansNone) {
+    eng::WebOptions patient;
+    patient.totalTimeoutSeconds = std::numeric_limits<double>::infinity();
+    auto request = web.get(server.url("/hold"), patient);
+    ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
+    server.gate().open();
+    ASSERT_TRUE(waitForCompletion(engine, *request));
+    EXPECT_TRUE(request->succeeded()) << request->error();
+    EXPECT_EQ(request->text(), "held answer");
 }
 
 TEST(WebServiceShutdown, EngineShutsDownWithARequestInFlight) {
@@ -216,8 +272,9 @@ TEST(WebServiceShutdown, EngineShutsDownWithARequestInFlight) {
     std::shared_ptr<eng::WebRequest> request;
     {
         eng::Engine engine;
+        auto& asker = engine.createObject("Menu").addComponent<Asker>();
         request = engine.service<eng::WebService>().get(
-            server.url("/hold"), [&](const eng::WebRequest&) { ++callbacks; });
+            server.url("/hold"), asker, [&](const eng::WebRequest&) { ++callbacks; });
         ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
         engine.tick(kFrame);
     }

@@ -333,7 +333,9 @@ void surfacePoint(const eng::Shape& s, island::Rng& rng, glm::dvec3& p, glm::dve
 std::vector<island::Ray> accuracyRays(const island::Scene& scene, const island::WorldScene& ws) {
     island::Rng rng(99);
     std::vector<island::Ray> rays = island::sniperRays(scene, 5000, 2000, 21);  // zone shots and open rays
-    // Grazing: tangent to a collider's surface, passing up to 3 mm outside or inside it.
+    // Grazing: tangent to a collider's surface, passing up to 3 mm outside or inside it. Every
+    // other one has no length limit, as the physics service's rays have by default: a near miss
+    // must stay a miss however far the ray goes.
     std::vector<eng::ColliderId> pool = ws.animalIds;
     pool.insert(pool.end(), ws.staticIds.begin(), ws.staticIds.end());
     for (int k = 0; k < 3000; ++k) {
@@ -343,7 +345,7 @@ std::vector<island::Ray> accuracyRays(const island::Scene& scene, const island::
         dvec3 t = glm::normalize(glm::cross(n, dvec3(rng.unitVector())));
         const dvec3 aim = p + n * static_cast<double>(rng.uniform(-0.003f, 0.003f));
         const dvec3 from = aim - t * static_cast<double>(rng.uniform(20.0f, 800.0f));
-        rays.push_back({glm::vec3(from), glm::vec3(t), 2000});
+        rays.push_back({glm::vec3(from), glm::vec3(t), k % 2 == 0 ? 2000.0f : INFINITY});
     }
     // Skimming the terrain.
     for (int k = 0; k < 2000; ++k) {

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsKinds.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/Terrain.h"
 #include "engine/physics/TerrainCollider.h"
 
 namespace {
@@ -131,6 +132,19 @@ TEST(PhysicsServiceTest, CollidersMadeByNameFromContent) {
     EXPECT_NEAR(hit.distance, 8.5f, 1e-4f) << "3 m long along z";
     physics.setQueriesHitTriggers(false);
     EXPECT_FALSE(physics.raycast({0, 0, -10}, kZ));
+}
+
+TEST(PhysicsServiceTest, TheGroundsDrawingDistancesComeFromContent) {
+    eng::registerPhysicsKinds();
+    eng::Engine engine;
+    auto* terrain = engine.createObject("Ground").addComponent("Terrain");
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(eng::ComponentRegistry::global().setField(*terrain, "treeDistance", 300), "");
+    EXPECT_NE(eng::ComponentRegistry::global().setField(*terrain, "basemapDistance", "far"), "");
+    ASSERT_EQ(engine.findObjectOfType<eng::Terrain>(), terrain);
+    EXPECT_FLOAT_EQ(engine.findObjectOfType<eng::Terrain>()->treeDistance, 300.0f);
+    EXPECT_FLOAT_EQ(engine.findObjectOfType<eng::Terrain>()->detailObjectDistance, 80.0f);
+    EXPECT_FLOAT_EQ(engine.findObjectOfType<eng::Terrain>()->basemapDistance, 1000.0f);
 }
 
 // A collider at the end of a long chain of nodes stands where its node stands, however deep.

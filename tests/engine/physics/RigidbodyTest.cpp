@@ -1,6 +1,7 @@
 // Rigid bodies: falling at the physics step, pushes by mode, drag, spin, resting on the ground.
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
@@ -22,23 +23,27 @@ eng::Rigidbody& bodyAt(eng::Engine& engine, glm::vec3 where) {
     return o.addComponent<eng::Rigidbody>();
 }
 
-TEST(RigidbodyTest, FallsUnderGravityStepByStep) {
+TEST(RigidbodyTest, FallsAsFarAsFreeFallTakesItAndOnlyWhenGravityActs) {
     eng::Engine engine;
     auto& falling = bodyAt(engine, {0, 100, 0});
     auto& floating = bodyAt(engine, {5, 100, 0});
     floating.useGravity = false;
     auto& held = bodyAt(engine, {10, 100, 0});
     held.isKinematic = true;
-    engine.runFrames(50, kStep);
-    // Velocity first, then position: after n steps y = y0 - g dt^2 n (n + 1) / 2.
-    EXPECT_NEAR(falling.transform().position().y, 100.0 - 9.81 * kStep * kStep * 50 * 51 / 2, 1e-3);
-    EXPECT_NEAR(falling.velocity().y, -9.81f, 1e-4f);
+    engine.runFrames(50, kStep);  // one second
+    // Free fall covers g t^2 / 2 in a second; stepping may add at most one step's travel.
+    const double fallen = 100.0 - falling.transform().position().y;
+    EXPECT_GE(fallen, 9.81 / 2 - 1e-3);
+    EXPECT_LE(fallen, 9.81 / 2 + 9.81 * kStep + 1e-3);
+    EXPECT_NEAR(falling.velocity().y, -9.81f, 1e-3f) << "g after one second";
     EXPECT_EQ(floating.transform().position().y, 100.0f);
     EXPECT_EQ(held.transform().position().y, 100.0f);
 
-    engine.service<eng::Physics>().setGravity({0, 0, 1});
-    engine.runFrames(1, kStep);
-    EXPECT_NEAR(falling.velocity().z, 0.02f, 1e-6f);
+    engine.service<eng::Physics>().setGravity({0, 0, 1});  // a new gravity acts from the next step
+    engine.runFrames(50, kStep);
+    EXPECT_NEAR(falling.velocity().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(falling.velocity().y, -9.81f, 1e-3f) << "nothing slows the old fall";
+    EXPECT_EQ(floating.velocity(), glm::vec3(0.0f));
 }
 
 struct PushCase {
@@ -67,19 +72,70 @@ TEST(RigidbodyTest, PushesChangeVelocityByModeAndMass) {
     }
 }
 
-TEST(RigidbodyTest, DragSlowsAndTorqueSpins) {
+// A body pushed once glides, slows every step and comes to rest; more drag stops it sooner and
+// shorter (linear drag stops a body after speed / drag metres). Spin and angular drag alike.
+struct GlideCase {
+    const char* label;
+    float drag, angularDrag;
+};
+
+TEST(RigidbodyTest, DragBringsAGlideAndASpinToRest) {
+    const GlideCase cases[] = {{"no drag", 0, 0}, {"light drag", 1, 2}, {"heavy drag", 5, 5}};
+    constexpr float kSpeed = 10, kSpin = 3.14159265f;  // m/s along x, rad/s about y
+    for (const GlideCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        eng::Engine engine;
+        auto& body = bodyAt(engine, {0, 0, 0});
+        body.useGravity = false;
+        body.drag = c.drag;
+        body.angularDrag = c.angularDrag;
+        body.setVelocity({kSpeed, 0, 0});
+        body.addTorque({0, kSpin, 0}, eng::ForceMode::VelocityChange);
+
+        engine.runFrames(25, kStep);  // half a second
+        if (c.angularDrag == 0) {
+            const glm::vec3 forward = body.transform().forward();
+            EXPECT_NEAR(forward.x, 1.0f, 1e-3f) << "a quarter turn about y: forward points along +x";
+        }
+        float lastSpeed = glm::length(body.velocity()), lastSpin = glm::length(body.angularVelocity());
+        bool neverFaster = true;
+        for (int frame = 0; frame < 475; ++frame) {  // ten seconds in all
+            engine.runFrames(1, kStep);
+            neverFaster = neverFaster && glm::length(body.velocity()) <= lastSpeed &&
+                          glm::length(body.angularVelocity()) <= lastSpin;
+            lastSpeed = glm::length(body.velocity());
+            lastSpin = glm::length(body.angularVelocity());
+        }
+        EXPECT_TRUE(neverFaster);
+        const float x = body.transform().position().x;
+        if (c.drag == 0) {
+            EXPECT_NEAR(lastSpeed, kSpeed, 1e-4f) << "nothing slows it";
+            EXPECT_NEAR(x, kSpeed * 10.0f, 0.01f);
+            EXPECT_NEAR(lastSpin, kSpin, 1e-4f);
+            continue;
+        }
+        EXPECT_LT(lastSpeed, 0.01f) << "at rest";
+        EXPECT_LT(lastSpin, 0.01f);
+        EXPECT_NEAR(x, kSpeed / c.drag, 0.02f * kSpeed / c.drag) << "the stopping distance";
+        const float turned = glm::angle(body.transform().rotation());
+        EXPECT_NEAR(turned, kSpin / c.angularDrag, 0.02f * kSpin / c.angularDrag) << "the stopping turn";
+        engine.runFrames(50, kStep);
+        EXPECT_NEAR(body.transform().position().x, x, 0.01f) << "and it stays where it stopped";
+    }
+}
+
+TEST(RigidbodyTest, AFallUnderDragSettlesAtASteadySpeed) {
     eng::Engine engine;
-    auto& body = bodyAt(engine, {0, 0, 0});
-    body.useGravity = false;
-    body.drag = 5;
-    body.angularDrag = 0;
-    body.setVelocity({10, 0, 0});
-    body.addTorque({0, 3.14159265f, 0}, eng::ForceMode::VelocityChange);
-    engine.runFrames(25, kStep);  // half a second
-    EXPECT_NEAR(body.velocity().x, 10.0 / std::pow(1.0 + 5 * kStep, 25), 1e-3);
-    const glm::vec3 forward = body.transform().forward();
-    EXPECT_NEAR(forward.x, 1.0f, 1e-3f);  // a quarter turn about y: forward now points along +x
-    EXPECT_NEAR(forward.z, 0.0f, 1e-3f);
+    auto& body = bodyAt(engine, {0, 1000, 0});
+    body.drag = 2;
+    engine.runFrames(250, kStep);
+    const float settled = -body.velocity().y;
+    engine.runFrames(250, kStep);
+    EXPECT_NEAR(-body.velocity().y, settled, 1e-3f) << "it stops gaining speed";
+    EXPECT_NEAR(settled, 9.81f / 2, 0.01f) << "where gravity and drag balance";
+    auto& free = bodyAt(engine, {5, 1000, 0});
+    engine.runFrames(100, kStep);
+    EXPECT_GT(-free.velocity().y, 2 * settled) << "without drag it keeps gaining";
 }
 
 TEST(RigidbodyTest, ComesToRestOnTheGround) {
@@ -205,3 +261,52 @@ TEST(RigidbodyTest, DisabledBodyLeavesItsColliderSolid) {
 }
 
 }  // namespace
+
+TEST(RigidbodyTest, MotionThatIsNotFiniteIsRefusedOnceAndQueriesGoOn) {
+    eng::Engine engine;
+    auto& body = bodyAt(engine, {0, 10, 0});
+    body.gameObject().addComponent<eng::SphereCollider>().radius = 0.5f;
+    body.useGravity = false;
+    body.setVelocity({1, 0, 0});
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    body.addForce({nan, 0, 0});
+    body.addForce({0, inf, 0}, eng::ForceMode::Impulse);
+    body.addTorque({0, 0, nan});
+    body.setVelocity({nan, 0, 0});
+    body.setAngularVelocity({inf, 0, 0});
+    engine.runFrames(5, kStep);
+    const glm::vec3 p = body.transform().position();
+    EXPECT_NEAR(p.x, 0.1f, 1e-5f);
+    EXPECT_EQ(p.y, 10.0f);
+    EXPECT_EQ(engine.log().count("not a finite number"), 1u);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(engine.service<eng::Physics>().raycast({0.1f, 20, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.point.y, 10.5f, 1e-4f);
+}
+
+TEST(RigidbodyTest, AFastBodyLandsOnAThinBarOffItsCentreLine) {
+    struct Case {
+        const char* what;
+        float offCentre;  // where the bar runs, from under the crate's centre
+        float speed;      // falling speed at the bar, metres per second
+    };
+    const Case cases[] = {
+        {"under the centre", 0.0f, 8.0f},
+        {"0.6 m off the centre", 0.6f, 8.0f},
+        {"0.6 m off the centre, 2 m a step", 0.6f, 100.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Engine engine;
+        auto& bar = engine.createObject("bar");
+        bar.transform().setPosition({c.offCentre, 0, 0});
+        bar.addComponent<eng::BoxCollider>().size = {0.02f, 0.02f, 4};
+        auto& crate = bodyAt(engine, {0, 1.5f, 0});
+        crate.gameObject().addComponent<eng::BoxCollider>().size = {2, 2, 2};
+        crate.useGravity = false;
+        crate.setVelocity({0, -c.speed, 0});
+        engine.runFrames(50, kStep);
+        EXPECT_NEAR(crate.transform().position().y, 1.01f, 0.01f) << "resting on the bar, not below it";
+    }
+}

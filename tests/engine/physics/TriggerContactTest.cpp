@@ -1,5 +1,7 @@
 // Trigger contacts: enter and exit once each, on the components of both objects.
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,3 +92,74 @@ TEST(TriggerContactTest, RemovedObjectLeavesNoDanglingContact) {
 }
 
 }  // namespace
+
+TEST(TriggerContactTest, ATriggerOnABodysChildReachesTheChildAndTheBody) {
+    // A bullet-like body whose trigger sits on a child object, flying into a solid-free zone.
+    eng::Engine engine;
+    auto& zone = engine.createObject("zone");
+    zone.addComponent<eng::BoxCollider>().size = {2, 2, 2};
+    auto& zoneLog = zone.addComponent<ContactLog>();
+    auto& body = engine.createObject("bullet");
+    body.transform().setPosition({-3, 3, 0});
+    auto& rb = body.addComponent<eng::Rigidbody>();
+    rb.useGravity = false;
+    rb.setVelocity({5, 0, 0});
+    auto& bodyLog = body.addComponent<ContactLog>();
+    auto& tip = engine.createObject("tip", &body);
+    tip.transform().setLocalPosition({0, -3, 0});  // level with the zone
+    auto& sensor = tip.addComponent<eng::SphereCollider>();
+    sensor.radius = 0.25f;
+    sensor.isTrigger = true;
+    auto& tipLog = tip.addComponent<ContactLog>();
+    engine.runFrames(100, 0.02);
+    EXPECT_EQ(zoneLog.seen, (std::vector<std::string>{"enter tip @18", "exit tip @43"}));
+    EXPECT_EQ(tipLog.seen, (std::vector<std::string>{"enter zone @18", "exit zone @43"}));
+    EXPECT_EQ(bodyLog.seen, (std::vector<std::string>{"enter zone @18", "exit zone @43"}));
+    EXPECT_EQ(body.transform().position().y, 3.0f) << "a trigger is never pushed out of the zone";
+}
+
+namespace {
+// Notes the step handler and the contacts of its object, with where the object stands and the
+// time it reads there.
+class StepJournal : public eng::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void FixedUpdate() override { note("FixedUpdate"); }
+    void OnTriggerEnter(eng::Collider& other) override { note("enter " + other.gameObject().name()); }
+    void OnTriggerExit(eng::Collider& other) override { note("exit " + other.gameObject().name()); }
+
+private:
+    void note(const std::string& what) {
+        char where[48];
+        std::snprintf(where, sizeof where, " x=%.2f t=%.2f", transform().position().x, time().time());
+        journal->push_back(what + where);
+    }
+};
+}  // namespace
+
+// Inside one physics step: the components' step handlers, then the bodies move, then the
+// contacts that ended, then those that began; time() there reads the step's own time.
+TEST(TriggerContactTest, AStepRunsHandlersThenMovesBodiesThenEndsThenBeginnings) {
+    eng::Engine engine;
+    for (const auto& [name, x] : {std::pair{"A", 0.0f}, std::pair{"B", 1.0f}}) {
+        auto& gate = engine.createObject(name);
+        gate.transform().setPosition({x, 0, 0});
+        auto& box = gate.addComponent<eng::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {1, 1, 1};
+    }
+    auto& ball = engine.createObject("ball");
+    ball.addComponent<eng::SphereCollider>().radius = 0.1f;
+    auto& body = ball.addComponent<eng::Rigidbody>();
+    body.useGravity = false;
+    std::vector<std::string> journal;
+    ball.addComponent<StepJournal>().journal = &journal;
+    engine.tick(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate x=0.00 t=0.02", "enter A x=0.00 t=0.02"}));
+
+    journal.clear();
+    body.setVelocity({50, 0, 0});  // one metre in the next step: out of A, into B
+    engine.tick(0.02);
+    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate x=0.00 t=0.04", "exit A x=1.00 t=0.04",
+                                                 "enter B x=1.00 t=0.04"}));
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AddressCases.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Platform.h"
 
@@ -45,36 +46,21 @@ TEST_F(PlatformTest, QualityLevelIsClampedToTheNamedLevels) {
     EXPECT_TRUE(engine.log().contains("error: quality level names"));
 }
 
-TEST_F(PlatformTest, OpenAddressPassesOnlyWebAndStoreLinks) {
+TEST_F(PlatformTest, OpenAddressPassesOnlyUsableWebAndStoreLinks) {
     std::vector<std::string> handed;
     platform.setAddressHandler([&](const std::string& address) { handed.push_back(address); });
-    struct Case {
-        std::string address;
-        bool opened;
-    };
-    const std::vector<Case> cases = {
-        {"https://example.org/page", true},
-        {"http://example.org", true},
-        {"market://details?id=org.example.game", true},
-        {"itms-apps://apps.example/app/id1", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"intent://x#Intent;end", false},
-        {"example.org", false},
-        {"", false},
-        {"https://example.org/a b", false},
-    };
     std::vector<std::string> expected;
-    for (const Case& c : cases) {
+    for (const auto& c : testing_support::addressCases()) {
         SCOPED_TRACE(c.address);
         engine.log().clear();
-        EXPECT_EQ(platform.openAddress(c.address), c.opened);
-        if (c.opened) {
+        const bool opened = c.openProblem.empty();
+        EXPECT_EQ(platform.openAddress(c.address), opened);
+        if (opened) {
             expected.push_back(c.address);
             EXPECT_EQ(engine.log().lines(), std::vector<std::string>{"open address: " + c.address});
         } else {
             ASSERT_EQ(engine.log().lines().size(), 1u);
-            EXPECT_TRUE(engine.log().contains("error: open address refused: "));
+            EXPECT_TRUE(engine.log().contains("error: open address refused: " + c.openProblem));
         }
     }
     EXPECT_EQ(handed, expected);

@@ -116,6 +116,7 @@ TEST_F(StoreFile, UnusableFileIsSetAsideAndTheStoreStartsEmpty) {
         {"another format", R"({"format":"notes","version":1,"ints":{"Coins":5}})"},
         {"a newer version", R"({"format":"sniper-save","version":2,"ints":{"Coins":5}})"},
         {"ints not an object", R"({"format":"sniper-save","version":1,"ints":[5]})"},
+        {"a number no double holds", R"({"format":"sniper-save","version":1,"ints":{"Coins":1e400},"texts":{}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,6 +318,7 @@ TEST_F(StoreFile, ImportReplacesEverythingOrNothing) {
         {R"({"format":"sniper-save","version":1,"ints":{"Coins":99}})", "\"texts\" is missing"},
         {R"({"format":"sniper-save","version":1,"texts":{"claimTime":"new"}})", "\"ints\" is missing"},
         {R"({"format":"sniper-save","version":1,"ints":{"Coins":1,"Coins":2},"texts":{}})", "twice"},
+        {R"({"format":"sniper-save","version":1,"ints":{"Coins":1e2147483647)", "too large to read"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.doc);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/tween/Ease.h"
 
 namespace {
@@ -17,6 +20,29 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutLeavingThatRange) {
             EXPECT_LE(v, 1.0f);
             previous = v;
         }
+    }
+}
+
+TEST(Ease, EachCurvePassesThroughItsOwnPointsOnTheWay) {
+    using eng::Ease;
+    struct Case {
+        Ease ease;
+        const char* name;
+        float quarter, half, threeQuarters;
+    };
+    const float sineQuarter = 0.5f * (1.0f - std::cos(std::numbers::pi_v<float> * 0.25f));
+    const Case cases[] = {
+        {Ease::Linear, "linear", 0.25f, 0.5f, 0.75f},
+        {Ease::InQuad, "in-quad", 0.0625f, 0.25f, 0.5625f},
+        {Ease::OutQuad, "out-quad", 0.4375f, 0.75f, 0.9375f},
+        {Ease::InOutQuad, "in-out-quad", 0.125f, 0.5f, 0.875f},
+        {Ease::InOutSine, "in-out-sine", sineQuarter, 0.5f, 1.0f - sineQuarter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(eng::applyEase(c.ease, 0.25f), c.quarter, 1e-6f);
+        EXPECT_NEAR(eng::applyEase(c.ease, 0.5f), c.half, 1e-6f);
+        EXPECT_NEAR(eng::applyEase(c.ease, 0.75f), c.threeQuarters, 1e-6f);
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenService.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,11 +15,15 @@ namespace {
 // Frames of 1/8 s: exact in binary, so tween times land on frame boundaries.
 constexpr double kFrame = 0.125;
 
+// The component completion callbacks serve: a HUD or menu that closes with its scene.
+class Hud : public eng::Component {};
+
 class TweenTest : public ::testing::Test {
 protected:
     void frames(int n) { engine.runFrames(n, kFrame); }
 
     eng::Engine engine{3};
+    Hud& hud = engine.createObject("Hud").addComponent<Hud>();
     eng::TweenService& tweens = engine.service<eng::TweenService>();
     eng::GameObject& cube = engine.createObject("Cube");
     eng::GameObject& panel = engine.createObject("Panel");
@@ -27,8 +34,8 @@ protected:
 TEST_F(TweenTest, DelaysAndDurationsEndOnTheFrameGameTimeReachesThem) {
     // 1/50 s frames are not exact in binary: the sum of the frames may fall just short.
     int delayed = 0, long_ = 0;
-    tweens.fadeTo(image, 0.0f, 0.0f).setDelay(1.0f).onComplete([&] { ++delayed; });
-    tweens.moveTo(cube.transform(), {1, 0, 0}, 60.0f).onComplete([&] { ++long_; });
+    tweens.fadeTo(image, 0.0f, 0.0f).setDelay(1.0f).onComplete(hud, [&] { ++delayed; });
+    tweens.moveTo(cube.transform(), {1, 0, 0}, 60.0f).onComplete(hud, [&] { ++long_; });
     engine.runFrames(50, 0.02);
     EXPECT_EQ(delayed, 1);
     EXPECT_FLOAT_EQ(image.alpha(), 0.0f);
@@ -39,7 +46,7 @@ TEST_F(TweenTest, DelaysAndDurationsEndOnTheFrameGameTimeReachesThem) {
 TEST_F(TweenTest, MoveRunsOverItsDurationAndCompletesOnce) {
     cube.transform().setPosition({0, 2, 0});
     int completed = 0;
-    tweens.moveTo(cube.transform(), {8, 2, 0}, 1.0f).onComplete([&] { ++completed; });
+    tweens.moveTo(cube.transform(), {8, 2, 0}, 1.0f).onComplete(hud, [&] { ++completed; });
     frames(2);
     EXPECT_NEAR(cube.transform().position().x, 2.0f, 1e-5f);
     frames(2);
@@ -91,7 +98,7 @@ TEST_F(TweenTest, LookAtTurnsTowardThePointSeenAtTheStart) {
 TEST_F(TweenTest, DelayWaitsThenStartsFromTheValueAtThatMoment) {
     group.alpha = 0.0f;
     int completed = 0;
-    tweens.fadeTo(group, 1.0f, 1.0f).setDelay(1.25f).onComplete([&] { ++completed; });
+    tweens.fadeTo(group, 1.0f, 1.0f).setDelay(1.25f).onComplete(hud, [&] { ++completed; });
     frames(5);  // 0.625 s: still waiting
     EXPECT_EQ(group.alpha, 0.0f);
     group.alpha = 0.5f;  // someone else moves it during the wait
@@ -114,7 +121,7 @@ TEST_F(TweenTest, DelayLeftOverInAFrameCountsTowardTheTween) {
 TEST_F(TweenTest, PingPongRunsBackAndForthUntilCancelled) {
     image.setAlpha(1.0f);
     bool completed = false;
-    const auto id = tweens.fadeTo(image, 0.5f, 0.75f).setPingPong().onComplete([&] { completed = true; }).id();
+    const auto id = tweens.fadeTo(image, 0.5f, 0.75f).setPingPong().onComplete(hud, [&] { completed = true; }).id();
     struct Step {
         int frames;
         float alpha;
@@ -139,7 +146,7 @@ TEST_F(TweenTest, CancelStopsAtTheCurrentValueAndOnlyHitsItsTarget) {
     cube.transform().setPosition({0, 0, 0});
     image.setAlpha(0.0f);
     bool moveCompleted = false;
-    tweens.moveTo(cube.transform(), {8, 0, 0}, 1.0f).onComplete([&] { moveCompleted = true; });
+    tweens.moveTo(cube.transform(), {8, 0, 0}, 1.0f).onComplete(hud, [&] { moveCompleted = true; });
     tweens.fadeTo(image, 1.0f, 1.0f);
     tweens.fadeTo(group, 0.0f, 1.0f);
     frames(4);
@@ -156,7 +163,7 @@ TEST_F(TweenTest, CancelStopsAtTheCurrentValueAndOnlyHitsItsTarget) {
 TEST_F(TweenTest, ATweenWhoseTargetIsRemovedEndsQuietly) {
     bool completed = false;
     tweens.fadeTo(image, 0.0f, 1.0f).setPingPong();
-    tweens.moveTo(cube.transform(), {1, 1, 1}, 1.0f).onComplete([&] { completed = true; });
+    tweens.moveTo(cube.transform(), {1, 1, 1}, 1.0f).onComplete(hud, [&] { completed = true; });
     frames(2);
     engine.destroy(panel);
     engine.destroy(cube);
@@ -180,7 +187,7 @@ TEST_F(TweenTest, GameTimeDrivesTweens) {
 TEST_F(TweenTest, AZeroLengthTweenJumpsToItsEndEvenWhileFrozen) {
     image.setAlpha(0.0f);
     int completed = 0;
-    tweens.fadeTo(image, 1.0f, 0.0f).onComplete([&] { ++completed; });
+    tweens.fadeTo(image, 1.0f, 0.0f).onComplete(hud, [&] { ++completed; });
     engine.time().setTimeScale(0.0f);
     frames(1);
     EXPECT_EQ(image.alpha(), 1.0f);
@@ -189,13 +196,89 @@ TEST_F(TweenTest, AZeroLengthTweenJumpsToItsEndEvenWhileFrozen) {
 
 TEST_F(TweenTest, ACompletionCallbackMayChainTheNextTween) {
     cube.transform().setPosition({0, 0, 0});
-    tweens.moveTo(cube.transform(), {1, 0, 0}, 0.5f).onComplete([&] {
+    tweens.moveTo(cube.transform(), {1, 0, 0}, 0.5f).onComplete(hud, [&] {
         tweens.moveTo(cube.transform(), {1, 1, 0}, 0.5f);
     });
     frames(4);
     EXPECT_EQ(cube.transform().position(), glm::vec3(1, 0, 0));
     frames(2);
     EXPECT_NEAR(cube.transform().position().y, 0.5f, 1e-5f);
+}
+
+TEST_F(TweenTest, ACompletionWhoseOwnerIsGoneIsDropped) {
+    // A fade-out whose HUD was closed before it ended, at frame end or at once.
+    auto& closing = engine.createObject("Pause").addComponent<Hud>();
+    auto& gone = engine.createObject("Gone").addComponent<Hud>();
+    int closingCalls = 0, goneCalls = 0, kept = 0;
+    tweens.fadeTo(image, 0.0f, 0.5f).onComplete(closing, [&] { ++closingCalls; });
+    tweens.fadeTo(group, 0.0f, 0.5f).onComplete(gone, [&] { ++goneCalls; });
+    tweens.moveTo(cube.transform(), {1, 0, 0}, 0.5f).onComplete(hud, [&] { ++kept; });
+    engine.destroy(closing.gameObject());
+    engine.destroyImmediate(gone.gameObject());
+    frames(4);
+    EXPECT_EQ(closingCalls + goneCalls, 0);
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(image.alpha(), 0.0f) << "the tween itself runs on to its end";
+}
+
+TEST_F(TweenTest, AHandleReadsEmptyOnceItsTweenHasEnded) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::TweenHandle&, eng::GameObject&)> end;
+    };
+    const Case cases[] = {
+        {"completed", [&](eng::TweenHandle&, eng::GameObject&) { frames(4); }},
+        {"cancelled through the handle", [&](eng::TweenHandle& h, eng::GameObject&) { h.cancel(); }},
+        {"cancelled through the service", [&](eng::TweenHandle& h, eng::GameObject&) { tweens.cancel(h->id()); }},
+        {"its target removed",
+         [&](eng::TweenHandle&, eng::GameObject& target) {
+             engine.destroy(target);
+             frames(1);
+         }},
+    };
+    EXPECT_FALSE(eng::TweenHandle{}) << "a default handle is empty";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& target = engine.createObject("Target");
+        eng::TweenHandle handle = tweens.moveTo(target.transform(), {1, 0, 0}, 0.5f).setEase(eng::Ease::OutQuad);
+        frames(1);
+        ASSERT_TRUE(handle);
+        EXPECT_TRUE(tweens.isRunning(handle->id()));
+        c.end(handle, target);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(handle.get(), nullptr);
+        handle.cancel();  // harmless once empty
+    }
+}
+
+// The first tween of a run, made mid-frame by the call that also makes the service, advances in
+// that frame like any later one, and so ends on time.
+class FirstTweenTest : public ::testing::Test {
+protected:
+    eng::Engine engine{3};
+};
+
+class Fader : public eng::Component {
+public:
+    eng::Image* image = nullptr;
+    void Update() override {
+        if (made) return;
+        made = true;
+        engine().service<eng::TweenService>().fadeTo(*image, 0.0f, 0.5f).onComplete(*this, [this] { doneAt = time().time(); });
+    }
+    bool made = false;
+    double doneAt = -1.0;
+};
+
+TEST_F(FirstTweenTest, TheFirstTweenOfARunEndsOnTheFrameItIsDue) {
+    auto& panel = engine.createObject("Panel");
+    auto& fader = panel.addComponent<Fader>();
+    fader.image = &panel.addComponent<eng::Image>();
+    engine.runFrames(2, kFrame);  // made in frame 1: 1/8 s done by its end
+    EXPECT_NEAR(fader.image->alpha(), 0.5f, 1e-5f);
+    engine.runFrames(2, kFrame);
+    EXPECT_DOUBLE_EQ(fader.doneAt, 0.5);
+    EXPECT_EQ(fader.image->alpha(), 0.0f);
 }
 
 }  // namespace

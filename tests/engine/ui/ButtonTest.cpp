@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,7 +19,7 @@ protected:
 TEST_F(ButtonTest, PressReachesTheBoundOperationsThenTheListeners) {
     std::vector<std::string> order;
     play.bind(menu, "Take", 3);
-    play.clicked.add([&] { order.push_back("listener"); });
+    play.clicked.add(hud, [&] { order.push_back("listener"); });
     EXPECT_TRUE(play.press());
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"Ping", "Take"}));
     EXPECT_EQ(receiver.values, (std::vector<float>{3.0f}));
@@ -34,30 +34,82 @@ TEST_F(ButtonTest, ThePressedButtonIsSelectedBeforeItsOperationsRun) {
 
 TEST_F(ButtonTest, PressIsRefusedWhenTheButtonCannotTakeInput) {
     auto& group = canvas.addComponent<eng::CanvasGroup>();
-    const std::map<std::string, std::function<void(bool)>> blockers = {
-        {"not interactable", [&](bool on) { play.interactable = !on; }},
-        {"button disabled", [&](bool on) { play.setEnabled(!on); }},
-        {"object inactive", [&](bool on) { play.gameObject().setActive(!on); }},
-        {"parent inactive", [&](bool on) { canvas.setActive(!on); }},
-        {"group not interactable", [&](bool on) { group.interactable = !on; }},
+    struct Case {
+        const char* what;
+        std::function<void(bool)> set;
+        bool blocks;
     };
-    for (const auto& [what, block] : blockers) {
-        SCOPED_TRACE(what);
+    const Case cases[] = {
+        {"not interactable", [&](bool on) { play.interactable = !on; }, true},
+        {"button disabled", [&](bool on) { play.setEnabled(!on); }, true},
+        {"object inactive", [&](bool on) { play.gameObject().setActive(!on); }, true},
+        {"parent inactive", [&](bool on) { canvas.setActive(!on); }, true},
+        {"group not interactable", [&](bool on) { group.interactable = !on; }, true},
+        {"a disabled group not interactable",
+         [&](bool on) {
+             group.interactable = !on;
+             group.setEnabled(!on);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         receiver.calls.clear();
-        block(true);
-        EXPECT_FALSE(play.press());
-        EXPECT_TRUE(receiver.calls.empty());
-        block(false);
+        c.set(true);
+        EXPECT_EQ(play.press(), !c.blocks);
+        EXPECT_EQ(receiver.calls.size(), c.blocks ? 0u : 1u);
+        c.set(false);
         EXPECT_TRUE(play.press());
-        EXPECT_EQ(receiver.calls.size(), 1u);
     }
 }
 
-TEST_F(ButtonTest, ADisabledGroupDoesNotBlock) {
-    auto& group = canvas.addComponent<eng::CanvasGroup>();
-    group.interactable = false;
-    group.setEnabled(false);
-    EXPECT_TRUE(play.press());
+TEST_F(ButtonTest, AListenerRunsOnlyWhileItsOwnerIsThereOrUntilItIsRemoved) {
+    // The HUD that listened closes with its scene; the menu's own listener is taken out.
+    auto& closing = engine.createObject("Pause").addComponent<uitest::Hud>();
+    int hudCalls = 0, closingCalls = 0, immediateCalls = 0;
+    auto& gone = engine.createObject("Gone").addComponent<uitest::Hud>();
+    const eng::ListenerToken mine = play.clicked.add(hud, [&] { ++hudCalls; });
+    play.clicked.add(closing, [&] { ++closingCalls; });
+    play.clicked.add(gone, [&] { ++immediateCalls; });
+    engine.destroyImmediate(gone.gameObject());
+    play.press();
+    EXPECT_EQ(immediateCalls, 0) << "removed at once: dropped at once";
+    EXPECT_EQ(play.clicked.size(), 2u);
+
+    engine.destroy(closing.gameObject());
+    engine.tick(1.0 / 60);
+    play.press();
+    EXPECT_EQ(closingCalls, 1) << "only the press before its removal";
+    EXPECT_EQ(hudCalls, 2);
+
+    EXPECT_TRUE(play.clicked.remove(mine));
+    EXPECT_FALSE(play.clicked.remove(mine)) << "a token removes once";
+    EXPECT_FALSE(play.clicked.remove(eng::ListenerToken{}));
+    play.press();
+    EXPECT_EQ(hudCalls, 2);
+    EXPECT_EQ(play.clicked.size(), 0u);
+}
+
+TEST_F(ButtonTest, AListenerRemovedDuringAPressDoesNotRunInIt) {
+    // The first listener closes the HUD the second one belongs to, in the same click.
+    auto& pause = engine.createObject("Pause").addComponent<uitest::Hud>();
+    int pauseCalls = 0, laterCalls = 0;
+    eng::ListenerToken later;
+    bool closed = false;
+    play.clicked.add(hud, [&] {
+        if (closed) return;
+        closed = true;
+        engine.destroyImmediate(pause.gameObject());
+        play.clicked.remove(later);
+        play.clicked.add(hud, [&] { ++laterCalls; });
+    });
+    play.clicked.add(pause, [&] { ++pauseCalls; });
+    later = play.clicked.add(hud, [&] { ++laterCalls; });
+    play.press();
+    EXPECT_EQ(pauseCalls, 0);
+    EXPECT_EQ(laterCalls, 0) << "the removed one is skipped; the one added waits for the next press";
+    play.press();
+    EXPECT_EQ(laterCalls, 1) << "the one added during the first press";
 }
 
 TEST_F(ButtonTest, BindingProblemsAreReportedAndTheRestStillRuns) {
@@ -122,7 +174,7 @@ TEST_F(ButtonTest, ASpawnedCopyCallsIntoItsOwnCopy) {
     inner.addComponent<uitest::Receiver>();
     auto& rowButton = templ.addComponent<eng::Button>();
     rowButton.bind(inner, "Ping");
-    rowButton.clicked.add([] { FAIL() << "code listeners stay with the original"; });
+    rowButton.clicked.add(hud, [] { FAIL() << "code listeners stay with the original"; });
 
     auto& copy = engine.instantiate(templ);
     copy.getComponent<eng::Button>()->press();

@@ -30,6 +30,9 @@ public:
     }
 };
 
+// A component that listeners are registered for: a HUD or menu that closes with its scene.
+class Hud : public eng::Component {};
+
 inline void registerKinds() {
     eng::registerUiKinds();
     eng::ComponentRegistry::global()
@@ -61,6 +64,7 @@ protected:
     bool logged(const std::string& fragment) { return engine.log().contains(fragment); }
 
     eng::Engine engine{7};
+    Hud& hud = engine.createObject("Hud").addComponent<Hud>();
 };
 
 }  // namespace uitest
