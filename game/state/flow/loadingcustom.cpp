@@ -1,0 +1,5 @@
+#include "game/state/flow/loadingcustom.h"
+
+#include "engine/core/Engine.h"
+
+void loadingcustom::LoadIT() { engine().destroy(gameObject()); }
