@@ -1,0 +1,113 @@
+// The hunt HUD's result check, completion and failure.
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/store/Prefs.h"
+#include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
+#include "game/hunt/level/Game_Controller_GZ1.h"
+#include "game/hunt/level/HuntLevelRules.h"
+#include "game/hunt/level/LevelsContoller_GZ1.h"
+#include "game/hunt/level/kit/HuntLinks.h"
+#include "game/state/GlobalScripts.h"
+#include "game/state/StoreKeys.h"
+
+namespace {
+
+bool organFlag(int index) {
+    const HuntLinks::ZoneFlags flags = HuntLinks::zoneFlags();
+    switch (HuntLevelRules::organOf(index)) {
+        case HuntOrgan::Heart: return flags.heart;
+        case HuntOrgan::Lungs: return flags.lungs;
+        default: return flags.brain;
+    }
+}
+
+void stopClock() {
+    GlobalScripts::GameStarted = false;
+    GlobalScripts::timeOver = true;
+}
+
+}  // namespace
+
+bool GamePlay_UI_Handler_GZ1::challengeRuleMet(int index) const {
+    const LevelsContoller_GZ1* controller = LevelsContoller_GZ1::instance.get();
+    const bool thermal = controller && controller->isInfrared;
+    // The objective asks for both: an organ shot alone, or thermal mode alone, is a failure.
+    return organFlag(index) && thermal;
+}
+
+void GamePlay_UI_Handler_GZ1::Complete_level() {
+    if (outcomeDecided()) return;
+    const int index = GlobalScripts::CurrLevelIndex;
+    const int target = targetFor(index);
+    if (target < 0) {
+        HuntLevelRules::reportMissing(log(), "GamePlay_UI_Handler_GZ1.kills", index, kills.size());
+        return;
+    }
+    if (HuntLinks::killedAnimal() < target) return;
+    if (Game_Controller_GZ1::challenge) {
+        stopClock();
+        const bool won = challengeRuleMet(index);
+        if (index % 3 == 0) log().write(won ? "complete" : "fail");
+        won ? scheduleSuccess() : scheduleFailure();
+    } else if (index <= 29) {
+        stopClock();
+        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) goodJob->gameObject().setActive(true);
+        scheduleSuccess();
+    } else {
+        const HuntLinks::ZoneFlags flags = HuntLinks::zoneFlags();
+        (index <= 44 ? flags.head : flags.body) ? scheduleSuccess() : scheduleFailure();
+    }
+}
+
+void GamePlay_UI_Handler_GZ1::scheduleSuccess() {
+    completionScheduled_ = true;
+    invoke("Lev_Com_Wait", 3.0);
+}
+
+void GamePlay_UI_Handler_GZ1::scheduleFailure() {
+    failureScheduled_ = true;
+    invoke("Lev_Fail_Text", 1.5);
+    invoke("Lev_Fail_Wait", 3.0);
+}
+
+void GamePlay_UI_Handler_GZ1::Lev_Fail_Text() {
+    if (enabled()) HuntLinks::hideScopeOverlays(engine());
+}
+
+void GamePlay_UI_Handler_GZ1::Lev_Fail_Wait() { Level_Failed(); }
+
+void GamePlay_UI_Handler_GZ1::Lev_Com_Wait() { Level_Completed(); }
+
+void GamePlay_UI_Handler_GZ1::Level_Completed() {
+    startRoutine("success_delay");
+    time().setTimeScale(0.001f);
+    const int unlocked = eng::Prefs::getInt(StoreKeys::Unlocked);
+    if (GlobalScripts::CurrLevelIndex >= unlocked) eng::Prefs::setInt(StoreKeys::Unlocked, unlocked + 1);
+    eng::Prefs::setInt(StoreKeys::Pressed, 1);
+}
+
+eng::Routine GamePlay_UI_Handler_GZ1::success_delay() {
+    show(GoodJobPanel, true, "GoodJobPanel");
+    for (char c : story) {
+        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) goodJob->text += c;
+        ++i;
+        co_await eng::WaitForSecondsRealtime(0.125);
+    }
+    if (static_cast<std::size_t>(i) != story.size()) co_return;
+    if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) {
+        goodJob->gameObject().setActive(false);
+        goodJob->text.clear();
+    }
+    show(GoodJobPanel, false, "GoodJobPanel");
+    show(successPanel, true, "successPanel");
+}
+
+void GamePlay_UI_Handler_GZ1::Level_Failed() {
+    // One failure per level, and none once a completion is on its way.
+    if (failureShown_ || completionScheduled_) return;
+    failureShown_ = true;
+    failureScheduled_ = true;
+    time().setTimeScale(0.0001f);
+    show(failedPanel, true, "failedPanel");
+}

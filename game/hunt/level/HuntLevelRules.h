@@ -1,0 +1,33 @@
+#pragma once
+// Rules shared by the level controller, the objective typer and the HUD's result check.
+// Levels: 0..59. Organ blocks (challenge play): 0-4 heart, 5-9 lungs, 10-14 brain, then from
+// 15 upward blocks of five cycling heart, lungs, brain (15-19 heart ... 55-59 brain).
+#include <string>
+#include <vector>
+
+namespace eng {
+class Log;
+}
+
+enum class HuntOrgan { Heart, Lungs, Brain };
+
+struct HuntLevelRules {
+    static constexpr int kLevelCount = 60;
+    static constexpr int kLastBuiltLevel = 14;  // levels above are prepared level objects
+
+    static HuntOrgan organOf(int levelIndex);
+    // "HEART", "LUNGS" or "BRAIN".
+    static const char* organWord(HuntOrgan organ);
+    // The text form of a number as the objective and the log show it: whole values without
+    // decimals ("120"), others in their shortest form ("65.2").
+    static std::string numberText(float value);
+
+    // Element `index` of a content table, or `fallback` with one error line naming `what`.
+    template <class T>
+    static T entry(const std::vector<T>& table, int index, T fallback, eng::Log& log, const char* what) {
+        if (index >= 0 && static_cast<std::size_t>(index) < table.size()) return table[static_cast<std::size_t>(index)];
+        reportMissing(log, what, index, table.size());
+        return fallback;
+    }
+    static void reportMissing(eng::Log& log, const char* what, int index, std::size_t size);
+};

@@ -1,0 +1,39 @@
+#include "game/hunt/level/Timer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
+#include "game/state/GlobalScripts.h"
+
+eng::Ref<Timer> Timer::timemanager;
+
+namespace {
+constexpr float kFrozenScale = 1e-7f;
+constexpr float kRedBelowSeconds = 10.0f;
+}  // namespace
+
+void Timer::Awake() {
+    timemanager = this;
+    eng::Component::time().setTimeScale(kFrozenScale);
+}
+
+void Timer::Update() {
+    if (!GlobalScripts::timeOver && GlobalScripts::GameStarted) {
+        minutes = std::to_string(static_cast<int>(time) / 60);
+        // "f0": the seconds rounded to a whole number.
+        seconds = std::to_string(static_cast<long>(std::lround(std::fmod(time, 60.0f))));
+        eng::Text* text = missing_.need(timerText, "timerText", log());
+        if (text) text->text = minutes + ":" + seconds;
+        time -= eng::Component::time().deltaTime();
+        if (time < kRedBelowSeconds && text) text->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    }
+    if (time <= 0.0f && !GlobalScripts::timeOver) {
+        GlobalScripts::timeOver = true;
+        if (eng::GameObject* timeup = missing_.need(Timeup, "Timeup", log())) timeup->setActive(true);
+        if (GamePlay_UI_Handler_GZ1* hud = missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
+            hud->Level_Failed();
+        }
+    }
+}

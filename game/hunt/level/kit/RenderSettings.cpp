@@ -1,0 +1,3 @@
+#include "game/hunt/level/kit/RenderSettings.h"
+
+bool RenderSettings::fog = true;

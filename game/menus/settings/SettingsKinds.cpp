@@ -1,0 +1,29 @@
+#include "game/menus/settings/SettingsKinds.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Statics.h"
+#include "game/menus/settings/SettingPanel.h"
+#include "game/menus/settings/TutorialHandler.h"
+
+namespace game {
+
+void registerSettingsKinds() {
+    using eng::ComponentRegistry;
+    using eng::StaticsTable;
+    ComponentRegistry::global()
+        .add<SettingPanel>("SettingPanel")
+        .field("MySLider", &SettingPanel::MySLider)
+        .op("QualityFun", &SettingPanel::QualityFun)
+        .op("Musicfun", &SettingPanel::Musicfun)
+        .op("Soundfun", &SettingPanel::Soundfun);
+    StaticsTable::global().add("SettingPanel.issound", &SettingPanel::issound);
+    StaticsTable::global().add("SettingPanel.ismusic", &SettingPanel::ismusic);
+
+    ComponentRegistry::global()
+        .add<TutorialHandler>("TutorialHandler")
+        .field("TutorialObjects", &TutorialHandler::TutorialObjects)
+        .op("Tutorialss", &TutorialHandler::Tutorialss);
+    StaticsTable::global().addSingleton("TutorialHandler.instsnce", &TutorialHandler::instsnce);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The mission scene's pause dialog.
+//
+//   event                         | time scale | also
+//   ------------------------------+------------+-------------------------------------------
+//   becomes active                | 0          | interstitial of placement 2, when ads exist
+//   becomes inactive (or unloads) | 1          |
+//   Resume                        | 1          | the dialog hides
+//   GoHome                        | 1          | "DinoMainMenu" loads through the scene loader
+//   Restart                       | (1 when the scene unloads) | "DinoIsland" again, through the loader
+#include "engine/core/Component.h"
+
+class MPauseDialog : public eng::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void GoHome();
+    void Restart();
+    void Resume();
+};

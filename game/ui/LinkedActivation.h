@@ -1,0 +1,17 @@
+#pragma once
+// Keeps `native` shown exactly while its own object is active.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/state/SkippedRefs.h"
+
+class LinkedActivation : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> native;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    SkippedRefs skipped_;
+};

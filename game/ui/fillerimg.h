@@ -1,0 +1,16 @@
+#pragma once
+// A bar that fills from empty to full in 12 s of scaled game time and stays full.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+#include "game/state/SkippedRefs.h"
+
+class fillerimg : public eng::Component {
+public:
+    eng::Ref<eng::Image> img;
+
+    void Update() override;
+
+private:
+    SkippedRefs skipped_;
+};

@@ -1,0 +1,65 @@
+#include "game/weapon/rifle/kit/RifleHandler.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/ui/Slider.h"
+#include "game/weapon/rifle/Gun.h"
+
+int RifleHandler::inHandIndex() const {
+    const auto shown = [this](int i) {
+        const Gun* gun = Guns[static_cast<std::size_t>(i)].get();
+        return gun && gun->gameObject().activeInHierarchy();
+    };
+    const int count = static_cast<int>(Guns.size());
+    const bool indexed = CurrentGun >= 0 && CurrentGun < count;
+    if (indexed && shown(CurrentGun)) return CurrentGun;
+    // The hunt HUD shows only the chosen rifle's model: that one is in hand.
+    for (int i = 0; i < count; ++i) {
+        if (shown(i)) return i;
+    }
+    return indexed ? CurrentGun : -1;
+}
+
+Gun* RifleHandler::current() const {
+    const int i = inHandIndex();
+    return i < 0 ? nullptr : Guns[static_cast<std::size_t>(i)].get();
+}
+
+void RifleHandler::Shoot() {
+    if (Gun* gun = current()) gun->Shoot();
+}
+
+void RifleHandler::Zoom() {
+    if (Gun* gun = current()) gun->Zoom();
+}
+
+void RifleHandler::ZoomAdjust(int delta) {
+    if (Gun* gun = current()) gun->ZoomDelta(delta);
+}
+
+void RifleHandler::Reload() {
+    if (Gun* gun = current()) gun->Reload();
+}
+
+void RifleHandler::OffsetAdjust(glm::vec2 delta) {
+    if (Gun* gun = current()) gun->OffsetAdjust(delta);
+}
+
+void RifleHandler::SwitchGun() {
+    if (Guns.empty()) return;
+    if (auto* camera = HandlerCamera.get(); camera && !camera->enabled()) return;
+    const int count = static_cast<int>(Guns.size());
+    const int from = inHandIndex();
+    CurrentGun = from < 0 || from >= count - 1 ? 0 : from + 1;
+    for (const auto& gun : Guns) {
+        if (gun) gun->SetActive(false);
+    }
+    Gun* chosen = current();
+    if (!chosen) return;
+    chosen->SetActive(true);
+    if (auto* slider = ZoomSlider.get()) {
+        const int levels = static_cast<int>(chosen->ZoomFOVLists.size());
+        slider->setMaxValue(static_cast<float>(std::max(0, levels - 1)));
+    }
+}
