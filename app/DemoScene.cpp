@@ -1,6 +1,7 @@
 #include "app/DemoScene.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "app/ContentPath.h"
@@ -25,6 +26,8 @@ public:
         const int runs = previous < INT_MAX ? previous + 1 : INT_MAX;
         eng::Prefs::setInt("DemoRuns", runs);
         log().write("demo run " + std::to_string(runs));
+        // One draw from the run's seeded random source: the same seed shows the same number.
+        log().write("demo draw " + std::to_string(random().range(0, 1000000)));
         startRoutine("Blink");
     }
     eng::Routine Blink() {
@@ -37,13 +40,19 @@ public:
     }
 };
 
-// Turns its object around the vertical axis.
+// Turns its object around the vertical axis; reports its yaw, and the blinks of the beacon it
+// watches when content points it at one.
 class Spinner : public eng::Component {
 public:
     float degreesPerSecond = 90.0f;
+    eng::Ref<Beacon> watch;
     void Update() override { transform().rotate({0.0f, degreesPerSecond * time().deltaTime(), 0.0f}); }
     void Start() override { invokeRepeating("Report", 1.0, 1.0); }
-    void Report() { log().write("spinner yaw " + std::to_string(static_cast<int>(transform().eulerAngles().y))); }
+    void Report() {
+        std::string line = "spinner yaw " + std::to_string(static_cast<int>(std::lround(transform().eulerAngles().y)));
+        if (const Beacon* beacon = watch.get()) line += ", beacon blinks " + std::to_string(beacon->blinks);
+        log().write(line);
+    }
 };
 
 // Reports each press of the fire button.
@@ -58,12 +67,16 @@ public:
 
 }  // namespace
 
-void registerDemoScene(eng::Engine& engine) {
+void registerDemoKinds() {
     auto& registry = eng::ComponentRegistry::global();
     registry.add<Beacon>("Beacon").field("interval", &Beacon::interval).op("Blink", &Beacon::Blink);
     registry.add<Trigger>("Trigger");
-    registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond).op("Report", &Spinner::Report);
+    registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond)
+        .field("watch", &Spinner::watch)
+        .op("Report", &Spinner::Report);
+}
 
+void registerDemoScene(eng::Engine& engine) {
     engine.scenes().add("demo", [](eng::Engine& e) {
         const auto report = eng::loadSceneFile(e, contentPath("scenes/demo.json"));
         e.log().write("demo scene loaded: " + std::to_string(report.objects) + " objects");

@@ -6,7 +6,9 @@ class Engine;
 
 namespace app {
 
-// Registers the scene "demo" (and its component kinds).
+// The demo's component kinds (Beacon, Spinner, Trigger).
+void registerDemoKinds();
+// Registers the scene "demo" (its kinds must be registered: registerDemoKinds).
 void registerDemoScene(eng::Engine& engine);
 
 }  // namespace app

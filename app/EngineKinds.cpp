@@ -4,6 +4,8 @@
 #include "engine/audio/AudioKinds.h"
 #include "engine/camera/CameraKinds.h"
 #include "engine/physics/PhysicsKinds.h"
+#include "engine/render/RenderKinds.h"
+#include "engine/services/RatingPrompt.h"
 #include "engine/ui/UiKinds.h"
 
 namespace app {
@@ -13,6 +15,8 @@ void registerEngineKinds() {
     eng::registerAudioKinds();
     eng::registerCameraKinds();
     eng::registerPhysicsKinds();
+    eng::registerPlatformKinds();
+    eng::registerRenderKinds();
     eng::registerUiKinds();
 }
 

@@ -2,19 +2,23 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "app/DemoScene.h"
-#include "app/EngineKinds.h"
+#include "app/ProgramKinds.h"
+#include "app/ProgramScenes.h"
+#include "app/RunOutput.h"
 #include "app/StorePath.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptedWallClock.h"
 #include "engine/store/StoreService.h"
+#include "game/controls/DefaultInputMap.h"
 
 namespace app {
 namespace {
@@ -26,12 +30,10 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::optional<std::string> store;
     std::string input;
+    std::string wallclock;
+    bool dump = false;
+    bool jsonLines = false;
 };
-
-void registerScenes(eng::Engine& engine) {
-    registerEngineKinds();
-    registerDemoScene(engine);
-}
 
 // CLI::Range lets NaN through (every comparison with it is false).
 const CLI::Validator kFinite(
@@ -43,49 +45,68 @@ const CLI::Validator kFinite(
     },
     "FINITE");
 
-// Every argument is checked before anything touches the save.
+const CLI::Validator kDate(
+    [](std::string& text) -> std::string {
+        return eng::ScriptedWallClock::parseDate(text) ? "" : "expected a date YYYY-MM-DDTHH:MM:SS, got " + text;
+    },
+    "DATE");
+
+int runFrames(eng::Engine& engine, eng::ScenarioRunner& runner, RunOutput& output, const RunOptions& options) {
+    output.flush(engine.time().unscaledTime());
+    const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
+    for (long long i = 0; i < frames; ++i) {
+        engine.tick();
+        runner.afterFrame();
+        output.flush(engine.time().unscaledTime());
+    }
+    if (options.dump) runner.dump();
+    output.flush(engine.time().unscaledTime());
+    return runner.failures() > 0 ? 1 : 0;
+}
+
+// Every argument and the script are checked before anything touches the save.
 int run(const RunOptions& options) {
+    RunOutput output(std::cout, options.jsonLines);
     eng::Engine engine(options.seed);
+    engine.service<eng::Input>().setMap(game::defaultInputMap());
     engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
-    registerScenes(engine);
-    if (!engine.scenes().has(options.scene)) {
-        std::cerr << "sniper run: no scene named '" << options.scene << "'; scenes:";
-        for (const auto& name : engine.scenes().names()) std::cerr << ' ' << name;
-        std::cerr << '\n';
-        return 2;
-    }
-    std::string script;
-    if (!options.input.empty()) {
-        std::ifstream in(options.input);
-        if (!in) {
-            std::cerr << "sniper run: cannot read the input script '" << options.input << "'\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        script = text.str();
-    }
+    registerProgramKinds();
+    registerProgramScenes(engine, "sniper run");
+    const std::string scene = resolveScene(engine, options.scene, "sniper run");
+    if (scene.empty()) return 2;
+    const std::optional<eng::InputScript> script = loadScript(options.input, "sniper run");
+    if (!script) return 2;
     std::string problem;
     const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
     if (!storePath) {
         std::cerr << "sniper run: " << problem << '\n';
         return 2;
     }
+
+    output.collect(engine.log());
+    const std::time_t start =
+        options.wallclock.empty() ? eng::ScriptedWallClock::kDefaultStart : *eng::ScriptedWallClock::parseDate(options.wallclock);
+    auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), start);
+    eng::ScenarioRunner runner(engine, options.input, [&](const nlohmann::ordered_json& state) {
+        output.dump(engine.time().unscaledTime(), state);
+    });
+    runner.setWallClock(clock.get());
+    engine.setWallClock(std::move(clock));
     engine.service<eng::StoreService>().open(*storePath);
-    if (!options.input.empty()) engine.service<eng::Input>().loadScript(script, options.input);
-    engine.scenes().load(options.scene);
-    const auto frames = static_cast<long long>(std::llround(options.seconds * options.fps));
-    for (long long i = 0; i < frames; ++i) engine.tick();
-    for (const auto& line : engine.log().lines()) std::cout << line << '\n';
-    return 0;
+    for (const auto& warning : script->warnings) engine.log().write("warning: " + warning);
+    runner.load(*script);
+    engine.scenes().load(scene);
+    const int code = runFrames(engine, runner, output, options);
+    engine.log().echoTo(nullptr);
+    return code;
 }
 
 }  // namespace
 
 void addRunCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<RunOptions>();
-    auto* cmd = cli.add_subcommand("run", "Run a scene headless and print its diagnostic log");
-    cmd->add_option("scene", options->scene, "Scene name")->required();
+    auto* cmd = cli.add_subcommand("run", "Run a scene headless and print its diagnostic log and state dumps");
+    cmd->add_option("scene", options->scene, "Scene name, build index or scene file (.json)")->required();
     cmd->add_option("--seconds", options->seconds, "Seconds of frames to run")
         ->check(kFinite)
         ->check(CLI::Range(0.0, 86400.0));
@@ -94,7 +115,11 @@ void addRunCommand(CLI::App& cli, int& exitCode) {
         ->check(CLI::Range(1.0, 10000.0));
     cmd->add_option("--seed", options->seed, "Seed of the random source");
     cmd->add_option("--store", options->store, "Save store file");
-    cmd->add_option("--input", options->input, "Input script: timed events, one per line");
+    cmd->add_option("--input", options->input, "Scenario script: timed input events and actions, one per line");
+    cmd->add_option("--wallclock", options->wallclock, "Wall clock at the start, UTC (YYYY-MM-DDTHH:MM:SS)")
+        ->check(kDate);
+    cmd->add_flag("--dump", options->dump, "One more state dump after the last frame");
+    cmd->add_flag("--jsonl", options->jsonLines, "Every output line one JSON object");
     cmd->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

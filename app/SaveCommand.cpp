@@ -158,7 +158,7 @@ int runExport(const SaveArgs& args) {
 int runImport(const SaveArgs& args) {
     std::string text;
     std::string error;
-    if (eng::readWholeFile(args.file, text, error) != eng::ReadStatus::Ok) {
+    if (eng::readWholeFile(args.file, text, error, eng::kMaxSaveBytes) != eng::ReadStatus::Ok) {
         if (error.empty()) error = "no such file";
         std::cerr << "sniper save import: " << args.file << ": " << error << "; the store is unchanged\n";
         return kBadInput;

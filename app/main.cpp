@@ -3,15 +3,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/CheckContentCommand.h"
+#include "app/KindsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SaveCommand.h"
+#ifdef SNIPER_HAS_DESKTOP
+#include "app/desktop/PlayCommand.h"
+#endif
 
 int main(int argc, char** argv) {
     CLI::App cli{"sniper: a first-person sniper hunting game"};
     cli.require_subcommand(1);
     int exitCode = 0;
     app::addRunCommand(cli, exitCode);
+    app::addKindsCommand(cli, exitCode);
     app::addSaveCommand(cli, exitCode);
+    app::addCheckContentCommand(cli, exitCode);
+#ifdef SNIPER_HAS_DESKTOP
+    app::addPlayCommand(cli, exitCode);
+#endif
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

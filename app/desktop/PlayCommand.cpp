@@ -1,0 +1,287 @@
+#include "app/desktop/PlayCommand.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include "app/ProgramKinds.h"
+#include "app/ProgramScenes.h"
+#include "app/StorePath.h"
+#include "app/desktop/GlWindow.h"
+#include "app/desktop/InputFeed.h"
+#include "app/desktop/InterfaceDrawer.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/SoundOutput.h"
+#include "app/desktop/WorldRenderer.h"
+#include "app/desktop/WorldScene.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptedWallClock.h"
+#include "engine/services/Platform.h"
+#include "engine/store/StoreService.h"
+#include "game/controls/DefaultInputMap.h"
+
+namespace app {
+namespace {
+
+using SteadyTime = std::chrono::steady_clock;
+
+struct PlayOptions {
+    std::string scene = "0";
+    std::uint64_t seed = 1;
+    std::optional<std::string> store;
+    std::string input;
+    bool fullScreen = false;
+    float drawDistance = 1200.0f;  // at the top quality level
+    float textScale = 1.0f;
+    float sensitivity = 1.0f;
+    bool invertLook = false;
+    std::vector<std::string> screenshot;  // SECONDS PATH
+    double bench = 0.0;
+};
+
+// Frame time split, summed over the measured frames.
+struct FrameSplit {
+    double update = 0.0, submit = 0.0, finish = 0.0;
+    long long frames = 0;
+};
+
+double since(SteadyTime::time_point t) { return std::chrono::duration<double>(SteadyTime::now() - t).count(); }
+
+class Player {
+public:
+    Player(eng::Engine& engine, eng::ScenarioRunner& runner, const PlayOptions& options, SoundOutput* sound)
+        : engine_(engine), runner_(runner), options_(options), sound_(sound) {}
+
+    int run();
+
+private:
+    bool openWindow();
+    void drawFrame();
+    float drawDistance();
+    bool pollEvents(InputFeed& feed);
+    int screenshot(InputFeed& feed);
+    int play(InputFeed& feed);
+
+    eng::Engine& engine_;
+    eng::ScenarioRunner& runner_;
+    const PlayOptions& options_;
+    SoundOutput* sound_;  // owned by the audio service; nullptr when taking a screenshot
+    GlWindow window_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<InterfaceDrawer> ui_;
+    FrameSplit split_;
+};
+
+bool Player::pollEvents(InputFeed& feed) {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        running = feed.handle(event) && running;
+    }
+    engine_.service<eng::Screen>().setSize(std::max(window_.width(), 1), std::max(window_.height(), 1));
+    return running;
+}
+
+// The quality level sets the draw distance: the top level sees --draw-distance, the lowest
+// 40% of it (the far ground is most of a software renderer's work).
+float Player::drawDistance() {
+    const auto& platform = engine_.service<eng::Platform>();
+    const int top = std::max(platform.qualityLevelCount() - 1, 1);
+    return options_.drawDistance * (0.4f + 0.6f * static_cast<float>(platform.qualityLevel()) / static_cast<float>(top));
+}
+
+void Player::drawFrame() {
+    const auto start = SteadyTime::now();
+    const int w = window_.width(), h = window_.height();
+    WorldFrame frame = collectWorld(engine_, static_cast<float>(w) / static_cast<float>(std::max(h, 1)),
+                                          drawDistance());
+    frame.glass = ui_->scopeGlass(w, h);
+    ui_->worldMasksScope = frame.glass.has_value() && frame.view.hasCamera;
+    world_->draw(frame, w, h);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ui_->draw(*ImGui::GetBackgroundDrawList(), w, h);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    split_.submit += since(start);
+}
+
+int Player::screenshot(InputFeed& feed) {
+    const double seconds = std::stod(options_.screenshot[0]);
+    const auto frames = static_cast<long long>(std::llround(seconds * 60.0));
+    for (long long i = 0; i < frames; ++i) {
+        pollEvents(feed);
+        engine_.tick();
+        runner_.afterFrame();
+    }
+    drawFrame();
+    glFinish();
+    std::string error;
+    if (!writeScreenshot(options_.screenshot[1], window_.width(), window_.height(), error)) {
+        std::cerr << "sniper play: " << error << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+int Player::play(InputFeed& feed) {
+    const bool bench = options_.bench > 0.0;
+    window_.setVsync(!bench);
+    const auto started = SteadyTime::now();
+    // The game's quit request ends the loop after the frame that asked.
+    while (pollEvents(feed) && !engine_.service<eng::Platform>().quitRequested()) {
+        const auto t0 = SteadyTime::now();
+        engine_.tick();
+        runner_.afterFrame();
+        if (sound_) sound_->update();
+        feed.afterFrame();
+        split_.update += since(t0);
+        drawFrame();
+        if (bench) {
+            const auto t1 = SteadyTime::now();
+            glFinish();
+            split_.finish += since(t1);
+            ++split_.frames;
+            if (since(started) >= options_.bench) break;
+        }
+        window_.swap();
+    }
+    if (bench) {
+        const double total = since(started), n = static_cast<double>(std::max(split_.frames, 1LL));
+        std::cout << "bench: " << window_.rendererName() << ", " << window_.width() << "x" << window_.height() << ", "
+                  << split_.frames << " frames in " << total << " s: " << static_cast<double>(split_.frames) / total
+                  << " fps; per frame update " << 1000.0 * split_.update / n << " ms, draw submission "
+                  << 1000.0 * split_.submit / n << " ms, GPU finish " << 1000.0 * split_.finish / n << " ms; "
+                  << world_->lastInstances() << " instances drawn in the last frame\n";
+    }
+    return 0;
+}
+
+int Player::run() {
+    const bool shot = !options_.screenshot.empty();
+    if (!window_.open("Sniper Hunt", 1280, 720, shot)) {
+        std::cerr << "sniper play: " << window_.error() << '\n';
+        return 3;
+    }
+    if (options_.fullScreen && !shot) window_.toggleFullScreen();
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    ImFontConfig font;
+    font.SizePixels = 26.0f;
+    io.Fonts->AddFontDefault(&font);
+    ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    int code = 0;
+    {
+        world_ = std::make_unique<WorldRenderer>();
+        ui_ = std::make_unique<InterfaceDrawer>(engine_);
+        ui_->textScale = options_.textScale;
+        InputFeed feed(engine_, window_);
+        feed.sensitivity = options_.sensitivity;
+        feed.invertLook = options_.invertLook;
+        code = shot ? screenshot(feed) : play(feed);
+        world_.reset();
+    }
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    return code;
+}
+
+int playScene(const PlayOptions& options) {
+    const bool shot = !options.screenshot.empty();
+    eng::Engine engine(options.seed);
+    engine.service<eng::Input>().setMap(game::defaultInputMap());
+    if (shot) engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / 60.0));
+    else engine.setFrameClock(std::make_unique<eng::SteadyFrameClock>());
+    registerProgramKinds();
+    registerProgramScenes(engine, "sniper play");
+    const std::string scene = resolveScene(engine, options.scene, "sniper play");
+    if (scene.empty()) return 2;
+    const std::optional<eng::InputScript> script = loadScript(options.input, "sniper play");
+    if (!script) return 2;
+    std::string problem;
+    const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
+    if (!storePath) {
+        std::cerr << "sniper play: " << problem << '\n';
+        return 2;
+    }
+    engine.log().echoTo(&std::cout);
+    eng::ScenarioRunner runner(engine, options.input, [](const nlohmann::ordered_json& state) {
+        std::cout << state.dump() << '\n';
+    });
+    if (shot) {
+        auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), eng::ScriptedWallClock::kDefaultStart);
+        runner.setWallClock(clock.get());
+        engine.setWallClock(std::move(clock));
+    }
+    engine.service<eng::StoreService>().open(*storePath);
+    runner.load(*script);
+    engine.scenes().load(scene);
+    SoundOutput* sound = nullptr;
+    if (!shot) {
+        auto& audio = engine.service<eng::AudioService>();
+        auto output = std::make_unique<SoundOutput>(audio);
+        sound = output.get();
+        audio.setOutput(std::move(output));
+    }
+    Player player(engine, runner, options, sound);
+    const int code = player.run();
+    engine.log().echoTo(nullptr);
+    return code;
+}
+
+}  // namespace
+
+void addPlayCommand(CLI::App& cli, int& exitCode) {
+    auto options = std::make_shared<PlayOptions>();
+    auto* cmd = cli.add_subcommand("play", "Play a scene in a window (SDL2, OpenGL 3.3)");
+    cmd->add_option("scene", options->scene, "Scene name, build index or scene file (.json); default 0");
+    cmd->add_option("--seed", options->seed, "Seed of the random source");
+    cmd->add_option("--store", options->store, "Save store file");
+    cmd->add_option("--input", options->input, "Scenario script played along (as for sniper run)");
+    cmd->add_flag("--fullscreen", options->fullScreen, "Start in full screen (F11 toggles)");
+    cmd->add_option("--draw-distance", options->drawDistance, "Draw distance in metres (the quality level)")
+        ->check(CLI::Range(20.0f, 5000.0f));
+    cmd->add_option("--text-scale", options->textScale, "Text size factor")->check(CLI::Range(0.5f, 3.0f));
+    cmd->add_option("--sensitivity", options->sensitivity, "Mouse sensitivity factor")->check(CLI::Range(0.05f, 20.0f));
+    cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down");
+    cmd->add_option("--screenshot", options->screenshot, "SECONDS PATH: run that long, write the last frame as PNG, exit")
+        ->expected(2);
+    cmd->add_option("--bench", options->bench, "Play this many seconds unthrottled and report fps and the frame split")
+        ->check(CLI::Range(0.1, 3600.0));
+    cmd->callback([options, &exitCode] {
+        if (!options->screenshot.empty()) {
+            char* end = nullptr;
+            const double s = std::strtod(options->screenshot[0].c_str(), &end);
+            if (*end != '\0' || !std::isfinite(s) || s < 0.0 || s > 3600.0) {
+                std::cerr << "sniper play: --screenshot wants SECONDS (0..3600) then PATH\n";
+                exitCode = 2;
+                return;
+            }
+        }
+        exitCode = playScene(*options);
+    });
+}
+
+}  // namespace app

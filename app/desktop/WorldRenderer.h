@@ -1,0 +1,51 @@
+#pragma once
+// Draws a WorldFrame with OpenGL 3.3: one flat-shaded, fogged shader; the ground as one
+// mesh per height field (built once per field); boxes, cylinders and cones instanced, one
+// draw call each (spheres too); the water plane last among the opaque meshes. The sky is the clear colour,
+// which is also the fog's colour, so the far plane fades into it. A camera's colour tint is
+// one full-screen triangle multiplying what is drawn (the only full-screen pass). With the
+// scope up, a black ring outside its glass is drawn first at the nearest depth, so the world's
+// pixels there fail the depth test before they are shaded.
+// Needs a current GL context for its whole life.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "app/desktop/WorldScene.h"
+
+namespace app {
+
+class WorldRenderer {
+public:
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    void draw(const WorldFrame& frame, int width, int height);
+    // Instances submitted by the last draw (after culling), for the benchmark report.
+    std::size_t lastInstances() const { return lastInstances_; }
+
+private:
+    struct Mesh {
+        unsigned vao = 0, vertices = 0, instances = 0;
+        int count = 0;
+    };
+    Mesh makeMesh(const std::vector<float>& vertexData);
+    void drawInstanced(Mesh& mesh, const std::vector<WorldInstance>& instances);
+    Mesh& groundMesh(const WorldGround& ground);
+
+    void drawTint(glm::vec4 tint);
+    void maskOutside(glm::vec3 glass, int width, int height);
+
+    unsigned program_ = 0;
+    unsigned tintProgram_ = 0, tintVao_ = 0;
+    int tintColor_ = -1;
+    unsigned maskProgram_ = 0, maskVao_ = 0, maskVertices_ = 0;
+    int viewProjection_ = -1, eye_ = -1, fog_ = -1, sky_ = -1;
+    Mesh box_, cylinder_, cone_, sphere_, quad_;
+    std::unordered_map<const void*, Mesh> grounds_;
+    std::size_t lastInstances_ = 0;
+};
+
+}  // namespace app
