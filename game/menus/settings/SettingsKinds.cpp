@@ -13,9 +13,15 @@ void registerSettingsKinds() {
     ComponentRegistry::global()
         .add<SettingPanel>("SettingPanel")
         .field("MySLider", &SettingPanel::MySLider)
+        .field("SensitivitySlider", &SettingPanel::SensitivitySlider)
+        .field("TextSizeSlider", &SettingPanel::TextSizeSlider)
+        .field("InvertText", &SettingPanel::InvertText)
         .op("QualityFun", &SettingPanel::QualityFun)
         .op("Musicfun", &SettingPanel::Musicfun)
-        .op("Soundfun", &SettingPanel::Soundfun);
+        .op("Soundfun", &SettingPanel::Soundfun)
+        .op("SensitivityFun", &SettingPanel::SensitivityFun)
+        .op("TextSizeFun", &SettingPanel::TextSizeFun)
+        .op("InvertFun", &SettingPanel::InvertFun);
     StaticsTable::global().add("SettingPanel.issound", &SettingPanel::issound);
     StaticsTable::global().add("SettingPanel.ismusic", &SettingPanel::ismusic);
 

@@ -1,4 +1,6 @@
 // The settings panel and the tutorial on their own.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioService.h"
@@ -8,6 +10,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/menus/settings/PlayerOptions.h"
 #include "game/menus/settings/SettingPanel.h"
 #include "game/menus/settings/SettingsKinds.h"
 #include "game/menus/settings/TutorialHandler.h"
@@ -73,6 +77,108 @@ TEST_F(Settings, TheMusicButtonOnlyFlipsItsFlag) {
     EXPECT_FALSE(audioPaused());
     panel.Musicfun();
     EXPECT_FALSE(SettingPanel::ismusic);
+}
+
+TEST_F(Settings, QualityPickedOnThePanelIsSavedAsTheLevelItBecame) {
+    auto& slider = engine.createObject("Quality").addComponent<eng::Slider>();
+    slider.setMaxValue(5.0f);
+    panel.MySLider = &slider;
+    EXPECT_FALSE(PlayerOptions::read().qualityLevel.has_value());
+    slider.setValue(1.7f);
+    panel.QualityFun();
+    EXPECT_EQ(store.getInt("Quality"), 1);
+    slider.setValue(5.0f);  // beyond the last of the four levels: clamped, and saved so
+    panel.QualityFun();
+    EXPECT_EQ(store.getInt("Quality"), engine.service<eng::Platform>().qualityLevelCount() - 1);
+    EXPECT_EQ(PlayerOptions::read().qualityLevel, std::optional<int>(3));
+}
+
+TEST_F(Settings, OptionSlidersSaveTheirFactorAsPercent) {
+    auto& sensitivity = engine.createObject("Sensitivity").addComponent<eng::Slider>();
+    auto& textSize = engine.createObject("TextSize").addComponent<eng::Slider>();
+    sensitivity.setMaxValue(3.0f);
+    textSize.setMaxValue(3.0f);
+    panel.SensitivitySlider = &sensitivity;
+    panel.TextSizeSlider = &textSize;
+    sensitivity.setValue(0.456f);
+    textSize.setValue(1.5f);
+    panel.SensitivityFun();
+    panel.TextSizeFun();
+    EXPECT_EQ(store.getInt("Sensitivity"), 46);
+    EXPECT_EQ(store.getInt("TextSize"), 150);
+    const PlayerOptions::Values read = PlayerOptions::read();
+    EXPECT_FLOAT_EQ(read.sensitivity, 0.46f);
+    EXPECT_FLOAT_EQ(read.textScale, 1.5f);
+}
+
+TEST_F(Settings, OptionOperationsWithoutTheirSliderReportAndSaveNothing) {
+    panel.SensitivityFun();
+    panel.TextSizeFun();
+    EXPECT_TRUE(engine.log().contains("SensitivitySlider"));
+    EXPECT_TRUE(engine.log().contains("TextSizeSlider"));
+    EXPECT_FALSE(store.hasKey("Sensitivity"));
+    EXPECT_FALSE(store.hasKey("TextSize"));
+}
+
+TEST_F(Settings, InvertLookFlipsTheSavedOptionAndRelabelsItsButton) {
+    auto& label = engine.createObject("InvertLabel").addComponent<eng::Text>();
+    panel.InvertText = &label;
+    panel.InvertFun();
+    EXPECT_EQ(store.getInt("InvertLook"), 1);
+    EXPECT_TRUE(PlayerOptions::read().invertLook);
+    EXPECT_EQ(label.text, "INVERT LOOK: ON");
+    panel.InvertFun();
+    EXPECT_EQ(store.getInt("InvertLook"), 0);
+    EXPECT_EQ(label.text, "INVERT LOOK: OFF");
+    panel.InvertText = {};
+    panel.InvertFun();  // no label: the option still flips
+    EXPECT_EQ(store.getInt("InvertLook"), 1);
+}
+
+TEST_F(Settings, StoredOptionsAreReadWithinTheirRanges) {
+    struct Case {
+        int sensitivity, textSize;
+        float wantSensitivity, wantText;
+    };
+    for (const Case& c : {Case{100, 100, 1.0f, 1.0f}, Case{0, 0, 0.05f, 0.5f}, Case{-7, 20, 0.05f, 0.5f},
+                          Case{99999, 99999, 20.0f, 3.0f}, Case{250, 125, 2.5f, 1.25f}}) {
+        store.setInt("Sensitivity", c.sensitivity);
+        store.setInt("TextSize", c.textSize);
+        const PlayerOptions::Values v = PlayerOptions::read();
+        EXPECT_FLOAT_EQ(v.sensitivity, c.wantSensitivity) << c.sensitivity;
+        EXPECT_FLOAT_EQ(v.textScale, c.wantText) << c.textSize;
+    }
+    store.setInt("InvertLook", -3);
+    EXPECT_TRUE(PlayerOptions::read().invertLook) << "any non-zero value";
+}
+
+TEST_F(Settings, ThePanelOpensShowingTheSavedOptionsWithoutWritingThem) {
+    store.setInt("Sensitivity", 250);
+    store.setInt("TextSize", 140);
+    store.setInt("InvertLook", 1);
+    engine.service<eng::Platform>().setQualityLevel(1);
+    engine.beginBatch();
+    auto& object = engine.createObject("Panel");
+    auto& opened = object.addComponent<SettingPanel>();
+    auto& sensitivity = engine.createObject("S").addComponent<eng::Slider>();
+    auto& textSize = engine.createObject("T").addComponent<eng::Slider>();
+    auto& quality = engine.createObject("Q").addComponent<eng::Slider>();
+    auto& label = engine.createObject("L").addComponent<eng::Text>();
+    for (eng::Slider* s : {&sensitivity, &textSize, &quality}) s->setMaxValue(5.0f);
+    int announced = 0;
+    for (eng::Slider* s : {&sensitivity, &textSize, &quality}) s->changed.add(opened, [&](float) { ++announced; });
+    opened.SensitivitySlider = &sensitivity;
+    opened.TextSizeSlider = &textSize;
+    opened.MySLider = &quality;
+    opened.InvertText = &label;
+    engine.endBatch();
+    engine.tick(0.02);
+    EXPECT_FLOAT_EQ(sensitivity.value(), 2.5f);
+    EXPECT_FLOAT_EQ(textSize.value(), 1.4f);
+    EXPECT_FLOAT_EQ(quality.value(), 1.0f);
+    EXPECT_EQ(label.text, "INVERT LOOK: ON");
+    EXPECT_EQ(announced, 0);
+    EXPECT_FALSE(store.hasKey("Quality"));
 }
 
 class Tutorial : public Settings {
