@@ -7,11 +7,19 @@
 #include "app/KindsCommand.h"
 #include "app/RunCommand.h"
 #include "app/SaveCommand.h"
+#include "app/autopilot/HeadlessPlay.h"
 #ifdef SNIPER_HAS_DESKTOP
 #include "app/desktop/PlayCommand.h"
 #endif
 
 int main(int argc, char** argv) {
+#ifdef SNIPER_HAS_DESKTOP
+    constexpr bool kDesktop = true;
+#else
+    constexpr bool kDesktop = false;
+#endif
+    // `sniper play --headless` (and `sniper play` with no desktop front end) is the autopilot.
+    if (app::isHeadlessPlay(argc, argv, kDesktop)) return app::runHeadlessPlay(argc, argv);
     CLI::App cli{"sniper: a first-person sniper hunting game"};
     cli.require_subcommand(1);
     int exitCode = 0;

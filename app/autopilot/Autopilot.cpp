@@ -1,0 +1,269 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/script/ScenarioRunner.h"
+#include "game/hunt/animals/DamageManager.h"
+
+namespace app {
+namespace {
+
+constexpr double kTapPause = 0.25;       // real seconds between two menu taps
+constexpr double kBlockedSeconds = 3.0;  // real seconds an animal is skipped after a blocked aim
+constexpr double kRetryShot = 0.25;      // game seconds before a refused shot is tried again
+constexpr int kObjectiveStableFrames = 6;
+
+struct Zone {
+    const char* child;  // the zone's object under the animal
+    const char* word;   // what the body-part readout says on it, or nullptr when it says nothing
+};
+constexpr Zone kBody{"Body", "BODY"};
+constexpr Zone kHead{"Head", "HEAD"};
+constexpr Zone kLungs{"LungAnim", "LUNGS"};
+constexpr Zone kBrain{"Head/Brain Prefeb", nullptr};
+constexpr Zone kHeart{"Heart", nullptr};
+
+// The zone the objective of a level asks for (see Autopilot.h).
+const Zone& zoneFor(int level) {
+    switch (level) {
+        case 0: return kBody;
+        case 2: return kLungs;
+        case 3: return kBrain;
+        case 4: return kHeart;
+        default: return level >= 45 ? kBody : kHead;
+    }
+}
+
+bool isLockColour(const glm::vec4& c) { return c == glm::vec4(0.0f, 1.0f, 0.0f, 1.0f); }
+
+}  // namespace
+
+Autopilot::Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report,
+                     LevelRange levels)
+    : engine_(engine), runner_(runner), screen_(screen), report_(report), levels_(levels), level_(levels.first) {}
+
+// ---- actions: what a player's hands do ----
+
+void Autopilot::click(const std::string& path) {
+    eng::InputScript script;
+    eng::ScriptAction a;
+    a.line = ++actions_;
+    a.verb = eng::ScriptAction::Verb::Click;
+    a.path = path;
+    script.actions.push_back(a);
+    runner_.load(script);
+    nextTapAt_ = engine_.time().unscaledTime() + kTapPause;
+}
+
+void Autopilot::aim(const std::string& path) {
+    eng::InputScript script;
+    eng::ScriptAction a;
+    a.line = ++actions_;
+    a.verb = eng::ScriptAction::Verb::Aim;
+    a.path = path;
+    script.actions.push_back(a);
+    runner_.load(script);
+}
+
+void Autopilot::fireButton(bool down) {
+    eng::InputScript script;
+    script.events.push_back({0.0, eng::InputEvent::button("Fire1", down)});
+    runner_.load(script);
+}
+
+// ---- the run ----
+
+void Autopilot::stop(const std::string& why) {
+    if (finished_) return;
+    finished_ = true;
+    stopReason_ = why;
+    if (!why.empty()) report_.line("autopilot stops: " + why);
+}
+
+void Autopilot::afterFrame() {
+    if (finished_) return;
+    const double now = engine_.time().unscaledTime();
+    if (now - lastProgressAt_ > kStuckSeconds) {
+        stop("nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s");
+        return;
+    }
+    const std::string& scene = engine_.scenes().activeName();
+    if (scene == "DinoMainMenu") menu();
+    else if (scene == "DinoIsland") island();
+}
+
+void Autopilot::menu() {
+    if (engine_.time().unscaledTime() < nextTapAt_) return;
+    const std::string levelButton = "Canvas/Levels/Grid/Level" + std::to_string(level_);
+    if (screen_.shown("Canvas/Loading")) return;
+    if (screen_.shown("Canvas/RateUs")) {
+        click("Canvas/RateUs/Later");
+    } else if (screen_.shown("Canvas/Shop")) {
+        click("Canvas/Shop/Select");
+    } else if (screen_.shown("Canvas/Levels")) {
+        if (!screen_.find(levelButton)) return stop("the level selection has no button for level " + std::to_string(level_));
+        if (screen_.shown(levelButton + "/Lock")) {
+            return stop("level " + std::to_string(level_) +
+                        " is locked in this save: win the levels before it first");
+        }
+        click(screen_.shown(levelButton + "/Frame") && screen_.shown("Canvas/Levels/Start") ? "Canvas/Levels/Start"
+                                                                                            : levelButton);
+    } else if (screen_.shown("Canvas/Main")) {
+        click("Canvas/Main/Modes/Hunt");
+    } else {
+        return;
+    }
+    lastProgressAt_ = engine_.time().unscaledTime();
+}
+
+void Autopilot::island() {
+    report_.setLevel(level_);
+    if (screen_.shown("Canvas/Success") || screen_.shown("Canvas/Failed")) {
+        if (levelOpen_) finishLevel(screen_.shown("Canvas/Success"));
+        return;
+    }
+    if (screen_.shown("Canvas/Objective")) return confirmObjective();
+    if (!confirmed_) return;
+    if (screen_.shown("Canvas/Paused")) {
+        if (engine_.time().unscaledTime() >= nextTapAt_) click("Canvas/Paused/Resume");
+        return;
+    }
+    if (screen_.shown("Canvas/GoodJob") || screen_.shown("Canvas/GoodJobPanel")) return;
+    hunt();
+}
+
+void Autopilot::confirmObjective() {
+    if (!levelOpen_) {
+        levelOpen_ = true;
+        confirmed_ = false;
+        objective_.clear();
+        stableFrames_ = 0;
+        shots_ = 0;
+        shot_ = ShotState::Pick;
+        blockedUntil_.clear();
+        lastProgressAt_ = engine_.time().unscaledTime();
+    }
+    if (confirmed_) return;
+    // The objective is read once the typer has written all of it.
+    const std::string& text = screen_.text("Canvas/Objective/Line");
+    stableFrames_ = text == objective_ && !text.empty() ? stableFrames_ + 1 : 0;
+    objective_ = text;
+    if (stableFrames_ < kObjectiveStableFrames) return;
+    report_.line("objective typed: " + objective_, level_);
+    click("Canvas/Objective/Ok");
+    confirmed_ = true;
+}
+
+void Autopilot::finishLevel(bool won) {
+    levelOpen_ = false;
+    confirmed_ = false;
+    LevelOutcome outcome;
+    outcome.level = level_;
+    outcome.won = won;
+    outcome.gameTime = engine_.time().time();
+    outcome.shots = shots_;
+    outcome.kills = screen_.text("Canvas/Hunted");
+    outcomes_.push_back(outcome);
+    report_.line(std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", clock " +
+                     screen_.text("Canvas/Clock") + ", " + std::to_string(shots_) + " shots)",
+                 level_);
+    lastProgressAt_ = engine_.time().unscaledTime();
+    if (!won) return stop("level " + std::to_string(level_) + " was lost");
+    if (level_ >= levels_.last) return stop("");
+    ++level_;
+    report_.setLevel(level_);
+    click("Canvas/Success/Next");
+}
+
+// ---- hunting ----
+
+bool Autopilot::pickTarget() {
+    const eng::Camera* camera = eng::Camera::main(engine_);
+    if (!camera) return false;
+    const glm::vec3 eye = camera->transform().position();
+    const double now = engine_.time().unscaledTime();
+    const Zone& zone = zoneFor(level_);
+    // Only the first standing animal of each name can be aimed at by path; the path finds it.
+    std::vector<std::string> seen;
+    float best = INFINITY;
+    for (DamageManager* animal : engine_.findObjectsOfType<DamageManager>()) {
+        eng::GameObject& root = animal->gameObject();
+        if (root.transform().parent() || root.isScheduledForRemoval()) continue;
+        if (std::find(seen.begin(), seen.end(), root.name()) != seen.end()) continue;
+        seen.push_back(root.name());
+        if (animal->IsDead() || animal->hp <= 0.0f) continue;
+        if (auto it = blockedUntil_.find(root.name()); it != blockedUntil_.end() && it->second > now) continue;
+        eng::Transform* part = root.transform().find(zone.child);
+        if (!part) part = root.transform().find(kBody.child);
+        if (!part) continue;
+        const float distance = glm::distance(part->position(), eye);
+        if (distance >= best) continue;
+        best = distance;
+        target_.zone = &part->gameObject();
+        target_.root = root.name();
+        target_.path = root.name() + "/" + (part == root.transform().find(zone.child) ? zone.child : kBody.child);
+    }
+    return best < INFINITY;
+}
+
+bool Autopilot::lockedOn() const {
+    const auto colour = screen_.colour("Canvas/Aim");
+    if (!colour || !isLockColour(*colour)) return false;
+    const eng::Camera* camera = eng::Camera::main(engine_);
+    if (!camera || !target_.zone) return false;
+    // The distance readout measures to what the aim ray struck: it must be the aimed zone.
+    const std::string& shown = screen_.text("Canvas/Distance");
+    const long read = std::strtol(shown.c_str(), nullptr, 10);
+    const long expected = std::lround(glm::distance(target_.zone->transform().position(), camera->transform().position()));
+    if (shown.empty() || std::labs(read - expected) > 1) return false;
+    const Zone& zone = zoneFor(level_);
+    if (!zone.word || target_.path.find(zone.child) == std::string::npos) return true;
+    return screen_.text("Canvas/BodyText") == zone.word;
+}
+
+void Autopilot::hunt() {
+    const double gameNow = engine_.time().time();
+    switch (shot_) {
+        case ShotState::Pick:
+            if (engine_.time().timeScale() != 1.0f || gameNow < nextShotAt_) return;
+            if (!pickTarget()) return;
+            aim(target_.path);
+            shot_ = ShotState::Check;
+            return;
+        case ShotState::Check:
+            if (!lockedOn()) {
+                blockedUntil_[target_.root] = engine_.time().unscaledTime() + kBlockedSeconds;
+                shot_ = ShotState::Pick;
+                return;
+            }
+            fireButton(true);
+            shot_ = ShotState::Pressed;
+            return;
+        case ShotState::Pressed:
+            fireButton(false);
+            bullet_ = engine_.findWithTag("Bullet");
+            if (!bullet_) {
+                nextShotAt_ = gameNow + kRetryShot;
+                shot_ = ShotState::Pick;
+                return;
+            }
+            ++shots_;
+            lastProgressAt_ = engine_.time().unscaledTime();
+            shot_ = ShotState::Flying;
+            return;
+        case ShotState::Flying:
+            if (bullet_ || engine_.time().timeScale() != 1.0f) return;
+            shot_ = ShotState::Pick;
+            return;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#pragma once
+// The bot of `sniper play --headless`: it plays the game the way a player does, only through
+// the scenario runner's player actions (taps on widgets, `aim`) and the input layer (the fire
+// button), and it reads only what the screen shows (panels, texts, the aim crosshair's colour,
+// the distance and body-part readouts) and where the animals stand.
+//
+// Route: the first scene hands over to the main menu; there HUNT, the first chosen level,
+// START, then PLAY in the rifle shop (the island loads behind its bar). In the island, each
+// level: wait for the objective to be typed, OK, then hunt; on the success panel NEXT opens the
+// following level (the save's progress opens it), up to the last chosen one. A lost level ends
+// the run: the failure panel offers no way forward.
+//
+// Hunting, one shot at a time:
+//   pick     the nearest standing animal not found blocked lately, aim at the zone the level's
+//            objective asks for (below);
+//   check    one frame later: the crosshair is green (a target lock), the distance readout is
+//            the aimed zone's distance (so no other animal stands in front) and, for the zones
+//            the readout names, the body-part word is the zone's; otherwise that animal is
+//            skipped for 3 s of real time;
+//   fire     press the fire button for one frame; no bullet appearing means the rifle was not
+//            ready (bolt, reload): try again 0.25 s of game time later;
+//   follow   wait while the bullet flies and the slow motion lasts.
+// Zones: level 0 the body ("Aim for the Body"), 1 the head, 2 the lungs, 3 the brain, 4 the
+// heart, 5 to 9 the head, levels 30 to 44 the head, 45 to 59 the body; where the objective asks
+// for no zone (10 to 29), the head, whose shot fells anything at once.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/LevelRange.h"
+#include "app/autopilot/PlayReport.h"
+#include "app/autopilot/Screen.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+class ScenarioRunner;
+}  // namespace eng
+
+namespace app {
+
+struct LevelOutcome {
+    int level = 0;
+    bool won = false;
+    double gameTime = 0.0;  // when the outcome showed
+    int shots = 0;
+    std::string kills;      // the kill counter as last shown, "2/2"
+};
+
+class Autopilot {
+public:
+    // How long the bot waits for something to happen before it gives up (real seconds).
+    static constexpr double kStuckSeconds = 900.0;
+
+    Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report, LevelRange levels);
+
+    // Looks at the frame just ended and acts; call after each tick, before the runner's.
+    void afterFrame();
+    bool finished() const { return finished_; }
+    // Why the run stopped before its last level, or "".
+    const std::string& stopReason() const { return stopReason_; }
+    const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
+    const LevelRange& levels() const { return levels_; }
+
+private:
+    enum class ShotState { Pick, Check, Pressed, Flying };
+
+    struct Target {
+        std::string path;  // "Stag/Head"
+        eng::GameObject* zone = nullptr;
+        std::string root;
+    };
+
+    // Actions.
+    void click(const std::string& path);
+    void aim(const std::string& path);
+    void fireButton(bool down);
+
+    void menu();
+    void island();
+    void confirmObjective();
+    void hunt();
+    bool pickTarget();
+    bool lockedOn() const;
+    void finishLevel(bool won);
+    void stop(const std::string& why);
+
+    eng::Engine& engine_;
+    eng::ScenarioRunner& runner_;
+    Screen& screen_;
+    PlayReport& report_;
+    LevelRange levels_;
+    int level_;
+    bool finished_ = false;
+    std::string stopReason_;
+    std::vector<LevelOutcome> outcomes_;
+    std::size_t actions_ = 0;
+
+    double nextTapAt_ = 0.0;       // real time: menus are tapped at a player's pace
+    double lastProgressAt_ = 0.0;  // real time of the last change that moved the run on
+    bool levelOpen_ = false;       // the objective of the current level was shown
+    bool confirmed_ = false;
+    std::string objective_;
+    int stableFrames_ = 0;
+
+    ShotState shot_ = ShotState::Pick;
+    Target target_;
+    eng::Ref<eng::GameObject> bullet_;
+    double nextShotAt_ = 0.0;      // game time
+    int shots_ = 0;
+    std::map<std::string, double> blockedUntil_;  // animal name -> real time
+};
+
+}  // namespace app

@@ -1,0 +1,163 @@
+#include "app/autopilot/HeadlessPlay.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/ProgramKinds.h"
+#include "app/ProgramScenes.h"
+#include "app/StorePath.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/LevelRange.h"
+#include "app/autopilot/PlayReport.h"
+#include "app/autopilot/Screen.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/script/ScenarioRunner.h"
+#include "engine/script/ScriptedWallClock.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/StoreService.h"
+#include "game/controls/DefaultInputMap.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kProgram = "sniper play --headless";
+constexpr int kHuntLevels = 60;
+
+struct HeadlessOptions {
+    std::string levels;
+    std::string missions;
+    std::uint64_t seed = 1;
+    std::optional<std::string> store;
+    double fps = 60.0;
+    bool log = false;
+};
+
+// What the run ends with: a line per chosen level, the coins and the progress, the frames.
+void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, long long frames, double fps,
+                  const eng::Engine& engine) {
+    const LevelRange& range = bot.levels();
+    int won = 0;
+    for (const auto& o : bot.outcomes()) won += o.won;
+    const int played = static_cast<int>(bot.outcomes().size());
+    std::cout << "summary: levels " << range.text() << ": " << won << " won, " << played - won << " lost, "
+              << range.size() - played << " not played\n";
+    for (const auto& o : bot.outcomes()) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.2f", o.gameTime);
+        std::cout << "  level " << o.level << ": " << (o.won ? "won" : "lost") << " at " << at << " s, kills "
+                  << o.kills << ", " << o.shots << " shots\n";
+    }
+    for (int n = range.first + played; n <= range.last; ++n) std::cout << "  level " << n << ": not played\n";
+    if (!bot.stopReason().empty()) std::cout << "  stopped: " << bot.stopReason() << '\n';
+    std::cout << "  coins " << coinsBefore << " -> " << eng::Prefs::getInt("Coins") << ", hunt progress \"Unlocked\" "
+              << eng::Prefs::getInt("Unlocked") << '\n';
+    char time[96];
+    std::snprintf(time, sizeof time, "%.2f s of real time at %g fps, %.2f s of game time",
+                  engine.time().unscaledTime(), fps, engine.time().time());
+    std::cout << "  frames " << frames << " (" << time << ")\n";
+    (void)report;
+}
+
+int play(const HeadlessOptions& options, const LevelRange& levels) {
+    eng::Engine engine(options.seed);
+    engine.service<eng::Input>().setMap(game::defaultInputMap());
+    engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
+    registerProgramKinds();
+    registerProgramScenes(engine, kProgram);
+    std::string problem;
+    const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
+    if (!storePath) {
+        std::cerr << kProgram << ": " << problem << '\n';
+        return 2;
+    }
+    if (options.log) engine.log().echoTo(&std::cerr);
+    auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), eng::ScriptedWallClock::kDefaultStart);
+    eng::ScenarioRunner runner(engine, "autopilot", nullptr);
+    runner.setWallClock(clock.get());
+    engine.setWallClock(std::move(clock));
+    engine.service<eng::StoreService>().open(*storePath);
+    const int coinsBefore = eng::Prefs::getInt("Coins");
+
+    Screen screen(engine);
+    PlayReport report(engine, screen, std::cout);
+    Autopilot bot(engine, runner, screen, report, levels);
+    engine.scenes().load(0);
+    const auto started = std::chrono::steady_clock::now();
+    long long frames = 0;
+    while (!bot.finished()) {
+        engine.tick();
+        ++frames;
+        report.watch();
+        bot.afterFrame();
+        runner.afterFrame();
+    }
+    // The frame in which the last outcome showed has written the save at its end already.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    printSummary(bot, report, coinsBefore, frames, options.fps, engine);
+    std::cerr << kProgram << ": " << frames << " frames in " << wall << " s of wall time, "
+              << static_cast<double>(frames) / std::max(wall, 1e-9) << " frames per second\n";
+    engine.log().echoTo(nullptr);
+    int won = 0;
+    for (const auto& o : bot.outcomes()) won += o.won;
+    return won == levels.size() && runner.failures() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+bool isHeadlessPlay(int argc, char** argv, bool hasDesktop) {
+    if (argc < 2 || std::strcmp(argv[1], "play") != 0) return false;
+    if (!hasDesktop) return true;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0) return true;
+    }
+    return false;
+}
+
+int runHeadlessPlay(int argc, char** argv) {
+    CLI::App cli{"sniper play --headless: the autopilot plays the chosen hunt levels or missions, no window",
+                 "sniper play"};
+    HeadlessOptions options;
+    bool headless = true;
+    cli.add_flag("--headless", headless, "Play with the autopilot, without a window");
+    cli.add_option("--levels", options.levels, "Hunt levels A-B (or A), 0..59; default 0");
+    cli.add_option("--missions", options.missions, "Missions A-B (or A), counted from 0");
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--store", options.store, "Save store file");
+    cli.add_option("--fps", options.fps, "Frames per second of the fixed frame length")->check(CLI::Range(10.0, 1000.0));
+    cli.add_flag("--log", options.log, "Echo the game's diagnostic log to standard error");
+    try {
+        cli.parse(argc - 1, argv + 1);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        return 2;
+    }
+    if (!options.levels.empty() && !options.missions.empty()) {
+        std::cerr << kProgram << ": choose --levels or --missions, not both\n";
+        return 2;
+    }
+    if (!options.missions.empty()) {
+        std::cerr << kProgram << ": --missions " << options.missions << ": the game has no missions to play in this range\n";
+        return 1;
+    }
+    std::string problem;
+    const std::optional<LevelRange> levels =
+        parseLevelRange("--levels", options.levels.empty() ? "0" : options.levels, kHuntLevels, problem);
+    if (!levels) {
+        std::cerr << kProgram << ": " << problem << '\n';
+        return 2;
+    }
+    return play(options, *levels);
+}
+
+}  // namespace app

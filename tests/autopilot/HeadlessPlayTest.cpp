@@ -1,0 +1,90 @@
+// The autopilot through the real program: from the first scene through the menus into hunt
+// levels and from level to level by the success panel, the progress in the save, the same
+// lines for the same seed, and the command lines it refuses.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/app/SniperProgram.h"
+
+namespace {
+
+class HeadlessPlay : public testing_support::SniperProgram {
+protected:
+    testing_support::Result play(const std::vector<std::string>& args, const std::filesystem::path& save) {
+        std::vector<std::string> full{"play", "--headless", "--store", save.string()};
+        full.insert(full.end(), args.begin(), args.end());
+        return sniper(full);
+    }
+
+    std::string unlocked(const std::filesystem::path& save) {
+        const auto r = sniper({"save", "--store", save.string(), "get", "Unlocked"});
+        return r.out;
+    }
+
+    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(HeadlessPlay, WinsLevelsThroughTheMenusSavesTheProgressAndRepeatsItself) {
+    const auto first = play({"--levels", "0-1", "--seed", "7"}, store);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    for (const char* line : {"shown: level selection", "shown: rifle shop", "scene DinoIsland",
+                             "level 0: objective typed: Hunt down  2 Stag", "level 0: hit Body $50",
+                             "level 0: kills 2/2", "level 0: won", "level 1: objective typed: Hunt down  2 Bear",
+                             "level 1: hit Head $100", "level 1: won", "summary: levels 0-1: 2 won, 0 lost, 0 not played",
+                             "coins 0 -> 300, hunt progress \"Unlocked\" 2"}) {
+        EXPECT_TRUE(has(first.out, line)) << "missing '" << line << "' in\n" << first.out;
+    }
+    EXPECT_TRUE(has(first.err, "frames per second")) << first.err;
+    EXPECT_EQ(unlocked(store), "2\n");
+
+    // The same seed and starting save give the same lines.
+    const auto again = play({"--levels", "0-1", "--seed", "7"}, dir / "second.json");
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+
+    // The saved progress opens level 2 in the level selection.
+    const auto next = play({"--levels", "2"}, store);
+    ASSERT_EQ(next.exitCode, 0) << next.out << next.err;
+    EXPECT_TRUE(has(next.out, "level 2: hit Lungs $150")) << next.out;
+    EXPECT_TRUE(has(next.out, "summary: levels 2: 1 won")) << next.out;
+    EXPECT_EQ(unlocked(store), "3\n");
+}
+
+TEST_F(HeadlessPlay, ALevelLockedInTheSaveIsNotPlayed) {
+    const auto r = play({"--levels", "4-5"}, store);
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_TRUE(has(r.out, "level 4 is locked in this save")) << r.out;
+    EXPECT_TRUE(has(r.out, "summary: levels 4-5: 0 won, 0 lost, 2 not played")) << r.out;
+}
+
+struct BadArguments {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* says;
+};
+
+class HeadlessPlayRefuses : public HeadlessPlay, public testing::WithParamInterface<BadArguments> {};
+
+TEST_P(HeadlessPlayRefuses, WithAClearMessage) {
+    const BadArguments& c = GetParam();
+    const auto r = play(c.args, store);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out << r.err;
+    EXPECT_TRUE(has(r.err, c.says)) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(store)) << "nothing was played, so nothing was saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, HeadlessPlayRefuses,
+    testing::Values(
+        BadArguments{"Backwards", {"--levels", "5-2"}, 2, "--levels 5-2: the range runs backwards (5 comes after 2)"},
+        BadArguments{"NotANumber", {"--levels", "x"}, 2, "--levels x: --levels wants A-B or A, whole numbers from 0 to 59"},
+        BadArguments{"OpenEnd", {"--levels", "3-"}, 2, "--levels 3-: --levels wants A-B"},
+        BadArguments{"PastTheLast", {"--levels", "0-60"}, 2, "--levels 0-60: 60 is past the last one (59)"},
+        BadArguments{"Both", {"--levels", "0", "--missions", "0"}, 2, "choose --levels or --missions, not both"},
+        BadArguments{"UnknownOption", {"--level", "3"}, 2, "--level"}),
+    [](const testing::TestParamInfo<BadArguments>& p) { return std::string(p.param.name); });
+
+}  // namespace
