@@ -1,15 +1,20 @@
 #include "app/CheckContentCommand.h"
 
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ContentPath.h"
+#include "app/ContentRules.h"
 #include "app/ProgramKinds.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneContent.h"
 #include "engine/core/SceneManifest.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -23,10 +28,21 @@ struct Options {
     std::string content;  // empty: the program's content folder
 };
 
-std::string pathOf(const eng::GameObject& o) {
-    std::string path = o.name();
-    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-    return path;
+// The content file of each scene the manifest lists, by scene name ("scenes/island.json"); the
+// manifest's own faults are reported by its loader.
+std::map<std::string, std::string> sceneFiles(const std::string& root) {
+    std::map<std::string, std::string> files;
+    nlohmann::json manifest;
+    if (!eng::readContentFile(root + "/" + eng::kSceneManifestFile, manifest).empty() || !manifest.is_object()) return files;
+    const auto scenes = manifest.find("scenes");
+    if (scenes == manifest.end() || !scenes->is_array()) return files;
+    for (const auto& entry : *scenes) {
+        if (entry.is_object() && entry.contains("name") && entry["name"].is_string() && entry.contains("file") &&
+            entry["file"].is_string()) {
+            files.emplace(entry["name"].get<std::string>(), entry["file"].get<std::string>());
+        }
+    }
+    return files;
 }
 
 // Every binding must reach an object that has a component taking its operation.
@@ -43,16 +59,18 @@ void checkBindings(eng::Engine& engine, const std::vector<eng::OperationBinding>
         for (const auto& c : target->components()) {
             if (const auto* kind = c->kind(); kind && kind->op(b.operation)) taken = true;
         }
-        if (!taken) problems.push_back(where + ": no component of '" + pathOf(*target) + "' takes '" + b.operation + "'");
+        if (!taken) problems.push_back(where + ": no component of '" + objectPath(*target) + "' takes '" + b.operation + "'");
     }
 }
 
-std::vector<std::string> checkScene(const std::string& root, int index, std::string& name) {
+std::vector<std::string> checkScene(const std::string& root, int index, const std::map<std::string, std::string>& files) {
     std::vector<std::string> problems;
     eng::Engine engine;
     engine.service<eng::Input>().setMap(game::defaultInputMap());
     eng::registerSceneManifest(engine, root);
-    name = engine.scenes().nameAt(index);
+    const std::string name = engine.scenes().nameAt(index);
+    const auto file = files.find(name);
+    const std::string sceneFile = file == files.end() ? name : file->second;
     const std::size_t before = engine.log().lines().size();
     engine.scenes().load(index);
     engine.tick(1.0 / 60.0);
@@ -64,13 +82,14 @@ std::vector<std::string> checkScene(const std::string& root, int index, std::str
     }
     for (eng::GameObject* o : engine.objects()) {
         for (const auto& c : o->components()) {
-            const std::string where = name + ": " + pathOf(*o) + ":" + c->kindName();
+            const std::string where = sceneFile + ": " + objectPath(*o) + ":" + c->kindName();
             if (auto* button = dynamic_cast<eng::Button*>(c.get())) checkBindings(engine, button->onClick, where, problems);
             if (auto* slider = dynamic_cast<eng::Slider*>(c.get())) {
                 checkBindings(engine, slider->onValueChanged, where, problems);
             }
         }
     }
+    for (auto& p : checkGameRules(engine, sceneFile)) problems.push_back(std::move(p));
     return problems;
 }
 
@@ -84,9 +103,9 @@ int checkContent(const Options& options) {
         std::cout << line << '\n';
         ++problems;
     }
+    const auto files = sceneFiles(root);
     for (int i = 0; i < probe.scenes().sceneCount(); ++i) {
-        std::string name;
-        for (const auto& p : checkScene(root, i, name)) {
+        for (const auto& p : checkScene(root, i, files)) {
             std::cout << p << '\n';
             ++problems;
         }

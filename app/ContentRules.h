@@ -1,0 +1,32 @@
+#pragma once
+// The game's own rules for its content, checked by `sniper check-content` on a loaded scene
+// through the kinds' public fields: what the loader cannot know and the game needs to run.
+//
+// Hunt levels (a scene with a `LevelsContoller_GZ1`), for every level index 0..59:
+//   - `TimeCount`, `DummyMaterials`, `StandredMaterial` and the HUD's `kills` have its entry;
+//   - levels 0..14: `TargetCount` has its entry and `TargetsObject` its template child (13
+//     takes child 0, 14 child 1); no more animals than spawn points (children of
+//     `Targets_Root`); `kills` equals the count spawned;
+//   - levels 15..59: `Level_Managerss.levels[index - 15]` is an object with a
+//     `MissionController` whose templates are all set, one `TargetCount` per template, whose
+//     sum is its `Total_TargetCount` and `kills`, and fits its spawn points.
+// Missions: every `MGameController.missions` entry carries an `MMissionController`; every
+// `MMissionController` has a path with points for each animal, no empty animal, and no more
+// kills to make than animals.
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+class GameObject;
+}
+
+namespace app {
+
+// "Parent/Child/Object": the object's path from its root.
+std::string objectPath(const eng::GameObject& object);
+
+// One line per problem: "FILE: OBJECT PATH:KIND: what".
+std::vector<std::string> checkGameRules(const eng::Engine& engine, const std::string& file);
+
+}  // namespace app
