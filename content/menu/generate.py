@@ -388,8 +388,10 @@ def shop():
               "Gun_Specification": [root + "/Stats%d" % i for i in range(len(RIFLES))],
               "GunsBuy": root + "/Buy", "Selectbtn": root + "/Select", "LockImage": root + "/Lock",
               "PurchasedText": root + "/Purchased", "LowCashText": root + "/LowCash",
-              "cash": root + "/ShopCash:Text", "CashRequired": root + "/Price:Text"}
-    return {"comment": "The rifle shop of the hunt levels: six rifles (the prices are the shop's), arrows and direct picks, buy, and play with the rifle shown.",
+              "cash": root + "/ShopCash:Text", "CashRequired": root + "/Price:Text",
+              "Prices": [r[1] for r in RIFLES],
+              "PriceTexts": ["" if r[1] == 0 else "${:,}".format(r[1]) for r in RIFLES]}
+    return {"comment": "The rifle shop of the hunt levels: six rifles with their prices and price texts, arrows and direct picks, buy, and play with the rifle shown.",
             **panel("Shop", [
                 label("Title", 0, 320, "RIFLES", size=34),
                 label("ShopCash", -480, 320, "", w=280, size=30),

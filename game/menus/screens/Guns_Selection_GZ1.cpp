@@ -1,7 +1,6 @@
 #include "game/menus/screens/Guns_Selection_GZ1.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Engine.h"
 #include "engine/store/Prefs.h"
@@ -13,9 +12,6 @@ int Guns_Selection_GZ1::g_no = 0;
 
 namespace {
 
-constexpr std::array<int, 6> kPrices = {0, 15000, 20000, 25000, 30000, 50000};
-constexpr std::array<const char*, 10> kPriceTexts = {"",        "$15,000", "$20,000", "$25,000", "$30,000",
-                                                     "$50,000", "$4500",   "$1500",   "$5000",   "$6000"};
 constexpr int kLastForSale = 5;
 constexpr int kLastKnown = 9;
 // The backward wrap's landing index when the shop has that many models.
@@ -32,12 +28,38 @@ std::string coinLine() { return "$ " + std::to_string(CoinBalance::get()); }
 
 }  // namespace
 
-int Guns_Selection_GZ1::price(int rifle) {
-    return rifle >= 1 && rifle <= kLastForSale ? kPrices[static_cast<std::size_t>(rifle)] : 0;
+void Guns_Selection_GZ1::reportEntry(std::vector<int>& reported, int rifle, const std::string& what) {
+    if (std::find(reported.begin(), reported.end(), rifle) != reported.end()) return;
+    reported.push_back(rifle);
+    MenuUi::skipped(*this, what);
 }
 
-const char* Guns_Selection_GZ1::priceText(int rifle) {
-    return rifle >= 1 && rifle <= kLastKnown ? kPriceTexts[static_cast<std::size_t>(rifle)] : "";
+std::optional<int> Guns_Selection_GZ1::price(int rifle) {
+    if (rifle < 1 || rifle > kLastForSale) return std::nullopt;
+    if (static_cast<std::size_t>(rifle) >= Prices.size()) {
+        reportEntry(reportedPrices_, rifle,
+                    "Prices has no entry " + std::to_string(rifle) + " (" + std::to_string(Prices.size()) +
+                        " entries): rifle " + std::to_string(rifle) + " is not for sale");
+        return std::nullopt;
+    }
+    const int coins = Prices[static_cast<std::size_t>(rifle)];
+    if (coins < 0) {
+        reportEntry(reportedPrices_, rifle,
+                    "Prices[" + std::to_string(rifle) + "] is negative: rifle " + std::to_string(rifle) + " is not for sale");
+        return std::nullopt;
+    }
+    return coins;
+}
+
+std::string Guns_Selection_GZ1::priceText(int rifle) {
+    if (rifle < 1 || rifle > kLastKnown) return "";
+    if (static_cast<std::size_t>(rifle) >= PriceTexts.size()) {
+        reportEntry(reportedTexts_, rifle,
+                    "PriceTexts has no entry " + std::to_string(rifle) + " (" + std::to_string(PriceTexts.size()) +
+                        " entries); shown empty");
+        return "";
+    }
+    return PriceTexts[static_cast<std::size_t>(rifle)];
 }
 
 void Guns_Selection_GZ1::OnEnable() { MenuUi::show(*this, GunsPrefebs, true, "GunsPrefebs"); }
@@ -178,8 +200,8 @@ void Guns_Selection_GZ1::Guns_Selected() {
 }
 
 void Guns_Selection_GZ1::buy_Guns() {
-    const bool forSale = g_no >= 1 && g_no <= kLastForSale;
-    if (forSale && CoinBalance::trySpend(price(g_no))) {
+    const std::optional<int> cost = price(g_no);
+    if (cost && CoinBalance::trySpend(*cost)) {
         eng::Prefs::setInt(StoreKeys::Gun(g_no), 1);
         MenuUi::setText(*this, cash, coinLine(), "cash");
         MenuUi::show(*this, GunsBuy, false, "GunsBuy");

@@ -3,11 +3,14 @@
 // specification panel, its lock and price, and buys it with coins. The shown rifle is `g_no`,
 // which the hunt scene reads to hand the player that rifle.
 //
-//   rifle   key      price   price text      owned when
-//   0       -        0       ""              always
-//   1..5    "Gun1".. 15000, 20000, 25000,    the key holds 1 (a pick tests it for non-zero)
-//                    30000, 50000 ("$15,000", ...)
-//   6..9    "Gun6".. (not for sale)  "$4500", "$1500", "$5000", "$6000"
+//   rifle   key      price          price text        owned when
+//   0       -        -              ""                always
+//   1..5    "Gun1".. Prices[rifle]  PriceTexts[rifle] the key holds 1 (a pick tests it for non-zero)
+//   6..9    "Gun6".. not for sale   PriceTexts[rifle] the key holds 1
+//
+// The prices and their texts come with the scene. A rifle 1..5 without a price entry, or with
+// a negative one, is not for sale: its buy takes the not-enough-coins branch, and the missing
+// or bad entry is named once in the log. A missing price text shows as "" (also logged once).
 //
 // States: owned = buy button hidden, select button shown, lock hidden; locked = buy button
 // and lock shown, select button hidden, `CashRequired` the price text.
@@ -16,6 +19,7 @@
 // there are fewer than five. A step that finds `g_no` moved past either end in the meantime
 // (arrows pressed faster than the step) is dropped with a log line. A buy shows its line
 // (bought or not enough coins) for 3 s of game time.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,8 @@ public:
     eng::Ref<eng::GameObject> LowCashText;
     eng::Ref<eng::Text> cash;
     eng::Ref<eng::Text> CashRequired;
+    std::vector<int> Prices;               // coins per rifle index (entry 0 unused)
+    std::vector<std::string> PriceTexts;   // price text per rifle index, e.g. "$15,000"
 
     void OnEnable() override;
     void Start() override;
@@ -53,10 +59,10 @@ public:
     void textoff();
     void GunCheck();
 
-    // The price of rifle 1..5 in coins; 0 for any other index.
-    static int price(int rifle);
+    // The price of rifle 1..5 in coins; none for any other index or a rifle not for sale.
+    std::optional<int> price(int rifle);
     // The price text of rifle 1..9; "" for any other index.
-    static const char* priceText(int rifle);
+    std::string priceText(int rifle);
 
 private:
     eng::Routine stepForward();
@@ -68,4 +74,9 @@ private:
     void showRifle(int rifle, bool shown);
     void hideAllRifles();
     void hidePurchasedLine();
+    // Names a bad price-list entry of `rifle` once.
+    void reportEntry(std::vector<int>& reported, int rifle, const std::string& what);
+
+    std::vector<int> reportedPrices_;
+    std::vector<int> reportedTexts_;
 };

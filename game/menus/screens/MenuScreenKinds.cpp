@@ -177,6 +177,8 @@ void registerShops() {
         .field("LowCashText", &G::LowCashText)
         .field("cash", &G::cash)
         .field("CashRequired", &G::CashRequired)
+        .field("Prices", &G::Prices)
+        .field("PriceTexts", &G::PriceTexts)
         .op("Select_Gun", &G::Select_Gun)
         .op("NextModleBtn", &G::NextModleBtn)
         .op("PreviousModleBtn", &G::PreviousModleBtn)

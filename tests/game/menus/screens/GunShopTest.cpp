@@ -34,6 +34,8 @@ protected:
         s.LowCashText = &panel("LowCash", false);
         s.cash = &text("ShopCash");
         s.CashRequired = &text("Price");
+        s.Prices = {0, 15000, 20000, 25000, 30000, 50000};
+        s.PriceTexts = {"", "$15,000", "$20,000", "$25,000", "$30,000", "$50,000"};
         object.setActive(true);
         frames(1);
         return s;
@@ -178,6 +180,34 @@ TEST_F(Shop, ARifleIndexFromTheOtherShopOutsideTheseModelsShowsNoneAndNextWrapsH
     s.NextModleBtn();
     EXPECT_EQ(Guns_Selection_GZ1::g_no, 0);
     EXPECT_EQ(shown(s), "m0 p0");
+}
+
+TEST_F(Shop, ARifleWithoutAPriceIsNotForSaleAndNamedOnce) {
+    eng::Prefs::setInt(StoreKeys::Coins, 90000);
+    auto& s = makeShop(6);
+    s.Prices = {0, 15000, -1};      // rifle 2 priced below nothing, 3 to 5 left out
+    s.PriceTexts = {"", "$15,000"};  // texts for 0 and 1 only
+    for (int rifle : {2, 3, 5}) {
+        SCOPED_TRACE(rifle);
+        s.Select_Gun(rifle);
+        EXPECT_TRUE(lockedState(s));
+        EXPECT_EQ(s.CashRequired->text, "");
+        s.buy_Guns();
+        s.buy_Guns();
+        EXPECT_EQ(eng::Prefs::getInt(StoreKeys::Coins), 90000);
+        EXPECT_FALSE(eng::Prefs::hasKey(StoreKeys::Gun(rifle)));
+        EXPECT_TRUE(s.LowCashText->activeSelf());
+        EXPECT_FALSE(s.PurchasedText->activeSelf());
+        EXPECT_EQ(engine.log().count("PriceTexts has no entry " + std::to_string(rifle) + " (2 entries); shown empty"), 1u);
+    }
+    EXPECT_EQ(engine.log().count("Prices[2] is negative: rifle 2 is not for sale"), 1u);
+    EXPECT_EQ(engine.log().count("Prices has no entry 3 (3 entries): rifle 3 is not for sale"), 1u);
+    EXPECT_EQ(engine.log().count("Prices has no entry 5 (3 entries): rifle 5 is not for sale"), 1u);
+    // The rifle that has its price still sells.
+    s.Select_Gun(1);
+    s.buy_Guns();
+    EXPECT_EQ(eng::Prefs::getInt(StoreKeys::Coins), 75000);
+    EXPECT_EQ(eng::Prefs::getInt(StoreKeys::Gun(1)), 1);
 }
 
 TEST_F(Shop, APickOutsideTheModelsIsSkippedWithALine) {
