@@ -212,6 +212,29 @@ def calendar():
             ]}
 
 
+def settings():
+    """The settings: quality, the player's look and text options (saved), sound and music."""
+    here = "Canvas/Main/Settings"
+
+    def slider(name, y, low, high, value, op):
+        return {"name": name, "components": [rect(0, y, 220, 22), {"kind": "Slider", "fields": {
+            "minValue": low, "maxValue": high, "value": value, "onValueChanged": [bind(here, op)]}}]}
+
+    return {"name": "Settings", "components": [rect(510, 210, 240, 290), {"kind": "SettingPanel", "fields": {
+        "MySLider": here + "/Quality", "SensitivitySlider": here + "/Sensitivity",
+        "TextSizeSlider": here + "/TextSize", "InvertText": here + "/Invert:Text"}}], "children": [
+        label("QualityLabel", 0, 125, "QUALITY", w=220, h=20, size=16),
+        slider("Quality", 103, 0, 5, 3, "QualityFun"),
+        label("SensitivityLabel", 0, 78, "LOOK SENSITIVITY", w=220, h=20, size=16),
+        slider("Sensitivity", 56, 0.2, 3, 1, "SensitivityFun"),
+        label("TextSizeLabel", 0, 31, "TEXT SIZE", w=220, h=20, size=16),
+        slider("TextSize", 9, 0.75, 2, 1, "TextSizeFun"),
+        button("Sound", -58, -30, "SOUND", [bind(here, "Soundfun")], w=110, h=40),
+        button("Music", 58, -30, "MUSIC", [bind(here, "Musicfun")], w=110, h=40),
+        button("Invert", 0, -80, "INVERT LOOK: OFF", [bind(here, "InvertFun")], w=230, h=40),
+    ]}
+
+
 def main_panel():
     hunt = "Menu Controller"
     main = "Canvas/Main"
@@ -237,14 +260,7 @@ def main_panel():
             button("NewGame", -470, -230, "NEW GAME", [bind(hunt, "OnClickNewGame")], w=220, h=50),
             button("Reset", -470, -290, "RESET", [bind(hunt, "OnReset")], w=220, h=50),
             calendar(),
-            {"name": "Settings", "components": [rect(510, 180, 240, 200), {"kind": "SettingPanel", "fields": {
-                "MySLider": "Canvas/Main/Settings/Quality"}}], "children": [
-                {"name": "Quality", "components": [rect(0, 60, 220, 30), {"kind": "Slider", "fields": {
-                    "minValue": 0, "maxValue": 5, "value": 3,
-                    "onValueChanged": [bind("Canvas/Main/Settings", "QualityFun")]}}]},
-                button("Sound", 0, 0, "SOUND", [bind("Canvas/Main/Settings", "Soundfun")], w=200, h=45),
-                button("Music", 0, -60, "MUSIC", [bind("Canvas/Main/Settings", "Musicfun")], w=200, h=45),
-            ]},
+            settings(),
             button("FreeCoins", 510, 30, "FREE COINS", [bind("Canvas/Main/FreeCoins", "OnShowRewardedVideo")],
                    w=220, h=50, extra=[{"kind": "RewardedVideo"}]),
             {"name": "Ads", "components": [rect(510, -130, 240, 220), {"kind": "AdsMainMenu", "fields": {
@@ -452,8 +468,7 @@ def mission_canvas():
                        label("AccuracyLabel", -140, -70, "ACCURACY", w=140, size=18), bar("Accuracy", -70),
                        label("Price", 0, -120, "", w=400, size=26),
                        button("Buy", -120, -220, "BUY", [bind(rp, "BuyGun")], w=180),
-                       button("Play", 120, -220, "PLAY", [bind("Mission Menu Controller", "ChooseMissions"),
-                                                          bind(rp, "StartGame")], w=180),
+                       button("Play", 120, -220, "PLAY", [bind(rp, "StartGame")], w=180),
                        {"name": "Fade", "active": False,
                         "components": [rect(stretch=True), image(raycast=False, color=[0, 0, 0, 1])]},
                    ]}
@@ -523,10 +538,7 @@ def scene():
         {"name": "Mission Menu Controller", "components": [{"kind": "MMainMenu", "fields": {
             "menuCanvasGroup": "Canvas/Main:CanvasGroup", "LevelSelctionCanvasGroup": "Canvas/Selection:CanvasGroup",
             "modeSelector": "Canvas/Selection/ModeFrame", "modeSelectionNextButton": "Canvas/Selection/Missions",
-            "earningText": "Canvas/Selection/Earning:Text"}},
-            # The island plays a mission only when this menu's PLAY says so; each visit here
-            # starts from the hunt levels again.
-            {"kind": "MIslandMode", "fields": {"forgetChoice": True}}]},
+            "earningText": "Canvas/Selection/Earning:Text"}}]},
         {"name": "Rating", "components": [
             {"kind": "RatingPrompt", "fields": {"prompt": "Canvas/RateUs", "firstPromptAt": 3, "promptEvery": 5}},
             {"kind": "RatingManager", "fields": {"rateGame": "Rating:RatingPrompt"}}]},
