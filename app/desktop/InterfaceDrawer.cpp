@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <imgui.h>
 
@@ -62,10 +63,37 @@ void crosshair(ImDrawList& list, ImVec2 centre, ImU32 c) {
     list.AddRectFilled({centre.x - 2.0f, centre.y - 2.0f}, {centre.x + 2.0f, centre.y + 2.0f}, c);
 }
 
-bool isScope(const std::string& sprite) {
-    std::string lower(sprite);
+bool contains(const std::string& text, std::string_view word) {
+    std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("scope") != std::string::npos;
+    return lower.find(word) != std::string::npos;
+}
+
+bool isScope(const std::string& sprite) { return contains(sprite, "scope"); }
+
+// A scope picture without a rectangle of its own (its sprite or its object named with "scope"):
+// the glass is the screen's height across, in the middle.
+bool isRectlessScope(const eng::GameObject& object, const eng::Image& image) {
+    return !object.getComponent<eng::RectTransform>() && (isScope(image.sprite) || contains(object.name(), "scope"));
+}
+
+eng::ScreenRect screenScope(float width, float height) {
+    eng::ScreenRect r;
+    r.min = {(width - height) * 0.5f, 0.0f};
+    r.max = {(width + height) * 0.5f, height};
+    return r;
+}
+
+// The blood flash: the image's colour over the box at a third of its alpha, and bands that
+// darken towards the edges, like blood at the rim of sight.
+void bloodFlash(ImDrawList& list, ImVec2 min, ImVec2 max, glm::vec4 c, float alpha) {
+    const ImU32 edge = colour(c, alpha * 0.65f), none = colour(c, 0.0f);
+    const float bx = (max.x - min.x) * 0.22f, by = (max.y - min.y) * 0.22f;
+    list.AddRectFilled(min, max, colour(c, alpha * 0.35f));
+    list.AddRectFilledMultiColor(min, {max.x, min.y + by}, edge, edge, none, none);
+    list.AddRectFilledMultiColor({min.x, max.y - by}, max, none, none, edge, edge);
+    list.AddRectFilledMultiColor(min, {min.x + bx, max.y}, edge, none, none, edge);
+    list.AddRectFilledMultiColor({max.x - bx, min.y}, max, none, edge, edge, none);
 }
 
 // The scope picture: black everywhere but a circle inscribed in the rectangle, as a ring of
@@ -109,8 +137,10 @@ std::optional<glm::vec3> InterfaceDrawer::findGlass(const eng::GameObject& objec
     if (!object.activeSelf() || object.isRemoved()) return std::nullopt;
     const auto* image = object.getComponent<eng::Image>();
     const auto* rect = object.getComponent<eng::RectTransform>();
-    if (image && rect && image->enabled() && isScope(image->sprite) && eng::groupAlpha(object) * image->color.a >= 0.999f) {
-        const eng::ScreenRect r = rect->screenRect({static_cast<float>(width), static_cast<float>(height)});
+    const bool opaque = image && image->enabled() && eng::groupAlpha(object) * image->color.a >= 0.999f;
+    if (opaque && ((rect && isScope(image->sprite)) || isRectlessScope(object, *image))) {
+        const glm::vec2 screen(static_cast<float>(width), static_cast<float>(height));
+        const eng::ScreenRect r = rect ? rect->screenRect(screen) : screenScope(screen.x, screen.y);
         return glm::vec3(r.center(), std::min(r.size().x, r.size().y) * 0.5f);
     }
     for (const eng::Transform* child : object.transform().children()) {
@@ -121,9 +151,16 @@ std::optional<glm::vec3> InterfaceDrawer::findGlass(const eng::GameObject& objec
 
 void InterfaceDrawer::drawObject(ImDrawList& list, const eng::GameObject& object) {
     if (!object.activeSelf() || object.isRemoved()) return;
-    const auto* aim = object.getComponent<eng::Image>();
-    if (aim && aim->enabled() && object.name() == "Aim" && !object.getComponent<eng::RectTransform>()) {
-        crosshair(list, {width_ * 0.5f, height_ * 0.5f}, colour(aim->color, eng::groupAlpha(object)));
+    const auto* rectless = object.getComponent<eng::Image>();
+    if (rectless && rectless->enabled() && !object.getComponent<eng::RectTransform>()) {
+        if (object.name() == "Aim") {
+            crosshair(list, {width_ * 0.5f, height_ * 0.5f}, colour(rectless->color, eng::groupAlpha(object)));
+        } else if (contains(object.name(), "blood")) {
+            bloodFlash(list, {0.0f, 0.0f}, {width_, height_}, rectless->color, eng::groupAlpha(object));
+        } else if (isRectlessScope(object, *rectless) && eng::groupAlpha(object) > 0.0f) {
+            const eng::ScreenRect r = screenScope(width_, height_);
+            scope(list, {r.min.x, r.min.y}, {r.max.x, r.max.y}, width_, height_, eng::groupAlpha(object), worldMasksScope);
+        }
     }
     if (const auto* rect = object.getComponent<eng::RectTransform>()) {
         const eng::ScreenRect r = rect->screenRect({width_, height_});
@@ -133,6 +170,7 @@ void InterfaceDrawer::drawObject(ImDrawList& list, const eng::GameObject& object
             if (const auto* image = object.getComponent<eng::Image>(); image && image->enabled()) {
                 const float fill = image->fillAmount();
                 if (isScope(image->sprite)) scope(list, min, max, width_, height_, alpha, worldMasksScope);
+                else if (contains(object.name(), "blood")) bloodFlash(list, min, max, image->color, alpha);
                 else if (fill > 0.0f) list.AddRectFilled(min, {min.x + (max.x - min.x) * fill, max.y}, colour(image->color, alpha));
             }
             if (const auto* button = object.getComponent<eng::Button>(); button && button->enabled() && !hasText(object)) {

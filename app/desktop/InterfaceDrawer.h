@@ -12,7 +12,12 @@
 //   Button  drawn by its image; one with no text on or below it is labelled with its object's
 //           name (greyed when it cannot press);
 //   the aim mark: an image on an object named "Aim" with no rectangle is the crosshair at the
-//           centre of view, in the image's colour (the scope's aim, turned green on an animal).
+//           centre of view, in the image's colour (the scope's aim, turned green on an animal);
+//   the blood flash: an image on an object whose name has "blood" in it covers its rectangle,
+//           or the whole screen without one, in its colour, strongest at the edges;
+//   a scope without a rectangle: an image whose sprite or object is named with "scope" and
+//           has no rectangle is the scope's view with its glass the screen's height across;
+// Any other element without a rectangle (a text, an image) draws nothing: it has no place.
 // Inactive objects and disabled components draw nothing. Call between ImGui::NewFrame and
 // ImGui::Render.
 namespace eng {

@@ -35,6 +35,7 @@
 #include "engine/services/Platform.h"
 #include "engine/store/StoreService.h"
 #include "game/controls/DefaultInputMap.h"
+#include "game/menus/settings/PlayerOptions.h"
 
 namespace app {
 namespace {
@@ -48,8 +49,11 @@ struct PlayOptions {
     std::string input;
     bool fullScreen = false;
     float drawDistance = 1200.0f;  // at the top quality level
-    float textScale = 1.0f;
-    float sensitivity = 1.0f;
+    // Given on the command line, these override the player's saved options
+    // (game/menus/settings/PlayerOptions.h); otherwise the saved ones apply, frame by frame.
+    std::optional<float> textScale;
+    std::optional<float> sensitivity;
+    float textScaleArg = 1.0f, sensitivityArg = 1.0f;  // as parsed
     bool invertLook = false;
     std::vector<std::string> screenshot;  // SECONDS PATH
     double bench = 0.0;
@@ -72,6 +76,7 @@ public:
 
 private:
     bool openWindow();
+    void applyOptions(InputFeed& feed);
     void drawFrame();
     float drawDistance();
     bool pollEvents(InputFeed& feed);
@@ -88,7 +93,16 @@ private:
     FrameSplit split_;
 };
 
+// The saved options as the settings screen left them, unless the command line says otherwise.
+void Player::applyOptions(InputFeed& feed) {
+    const PlayerOptions::Values saved = PlayerOptions::read();
+    feed.sensitivity = options_.sensitivity.value_or(saved.sensitivity);
+    feed.invertLook = options_.invertLook || saved.invertLook;
+    ui_->textScale = options_.textScale.value_or(saved.textScale);
+}
+
 bool Player::pollEvents(InputFeed& feed) {
+    applyOptions(feed);
     SDL_Event event;
     bool running = true;
     while (SDL_PollEvent(&event)) {
@@ -195,10 +209,7 @@ int Player::run() {
     {
         world_ = std::make_unique<WorldRenderer>();
         ui_ = std::make_unique<InterfaceDrawer>(engine_);
-        ui_->textScale = options_.textScale;
         InputFeed feed(engine_, window_);
-        feed.sensitivity = options_.sensitivity;
-        feed.invertLook = options_.invertLook;
         code = shot ? screenshot(feed) : play(feed);
         world_.reset();
     }
@@ -236,6 +247,10 @@ int playScene(const PlayOptions& options) {
         engine.setWallClock(std::move(clock));
     }
     engine.service<eng::StoreService>().open(*storePath);
+    // The quality level the player last picked on the settings screen.
+    if (const std::optional<int> quality = PlayerOptions::read().qualityLevel) {
+        engine.service<eng::Platform>().setQualityLevel(*quality);
+    }
     runner.load(*script);
     engine.scenes().load(scene);
     SoundOutput* sound = nullptr;
@@ -263,14 +278,18 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--fullscreen", options->fullScreen, "Start in full screen (F11 toggles)");
     cmd->add_option("--draw-distance", options->drawDistance, "Draw distance in metres (the quality level)")
         ->check(CLI::Range(20.0f, 5000.0f));
-    cmd->add_option("--text-scale", options->textScale, "Text size factor")->check(CLI::Range(0.5f, 3.0f));
-    cmd->add_option("--sensitivity", options->sensitivity, "Mouse sensitivity factor")->check(CLI::Range(0.05f, 20.0f));
-    cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down");
+    auto* textScale = cmd->add_option("--text-scale", options->textScaleArg, "Text size factor (overrides the saved one)")
+                          ->check(CLI::Range(0.5f, 3.0f));
+    auto* sensitivity = cmd->add_option("--sensitivity", options->sensitivityArg, "Mouse sensitivity factor (overrides the saved one)")
+                            ->check(CLI::Range(0.05f, 20.0f));
+    cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down (whatever the saved option)");
     cmd->add_option("--screenshot", options->screenshot, "SECONDS PATH: run that long, write the last frame as PNG, exit")
         ->expected(2);
     cmd->add_option("--bench", options->bench, "Play this many seconds unthrottled and report fps and the frame split")
         ->check(CLI::Range(0.1, 3600.0));
-    cmd->callback([options, &exitCode] {
+    cmd->callback([options, textScale, sensitivity, &exitCode] {
+        if (textScale->count() > 0) options->textScale = options->textScaleArg;
+        if (sensitivity->count() > 0) options->sensitivity = options->sensitivityArg;
         if (!options->screenshot.empty()) {
             char* end = nullptr;
             const double s = std::strtod(options->screenshot[0].c_str(), &end);

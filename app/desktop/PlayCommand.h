@@ -5,7 +5,10 @@
 // `sniper run`, on the machine's real clock, drawn every frame (see the other files here).
 // SCENE as for `sniper run` (default: build index 0). The draw distance follows the graphics
 // quality level (engine/services/Platform.h): --draw-distance at the top level, 40% of it
-// at the lowest. The game's quit request ends the program.
+// at the lowest; the level the player last picked on the settings screen is restored at start.
+// Mouse sensitivity, inverted look and text size are the player's saved options
+// (game/menus/settings/PlayerOptions.h), followed frame by frame; --sensitivity,
+// --text-scale and --invert-look override them. The game's quit request ends the program.
 //
 // --screenshot: runs SECONDS of frames of 1/60 s (the scenario script of --input playing
 //   as in `sniper run`), draws the last one, writes it to PATH as a PNG and exits; the window

@@ -26,20 +26,21 @@ layout(location = 2) in vec3 aColor;
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
-flat out vec3 vColor;
+uniform float uUnlit;
+flat out vec4 vColor;
 out vec3 vWorld;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vec3 n = normalize(mat3(iModel) * aNormal);
     float light = 0.45 + 0.55 * max(dot(n, normalize(vec3(0.4, 0.9, 0.3))), 0.0);
-    vColor = aColor * iColor.rgb * light;
+    vColor = vec4(aColor * iColor.rgb * mix(light, 1.0, uUnlit), iColor.a);
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
-flat in vec3 vColor;
+flat in vec4 vColor;
 in vec3 vWorld;
 uniform vec3 uEye;
 uniform vec2 uFog;
@@ -48,7 +49,7 @@ out vec4 outColor;
 void main() {
     // Per pixel: a distance interpolated over a large ground triangle would fog its near end.
     float f = clamp((distance(vWorld, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-    outColor = vec4(mix(vColor, uSky, f), 1.0);
+    outColor = vec4(mix(vColor.rgb, uSky, f), vColor.a);
 }
 )";
 
@@ -204,6 +205,7 @@ WorldRenderer::WorldRenderer() {
     eye_ = glGetUniformLocation(program_, "uEye");
     fog_ = glGetUniformLocation(program_, "uFog");
     sky_ = glGetUniformLocation(program_, "uSky");
+    unlit_ = glGetUniformLocation(program_, "uUnlit");
     box_ = makeMesh(cubeData());
     cylinder_ = makeMesh(roundData(10, 1.0f));
     cone_ = makeMesh(roundData(9, 0.0f));
@@ -298,6 +300,20 @@ WorldRenderer::Mesh& WorldRenderer::groundMesh(const WorldGround& ground) {
     return it->second;
 }
 
+void WorldRenderer::drawShapes(const WorldShapes& shapes) {
+    drawInstanced(box_, shapes.boxes);
+    drawInstanced(cylinder_, shapes.cylinders);
+    drawInstanced(cone_, shapes.cones);
+    drawInstanced(sphere_, shapes.spheres);
+}
+
+void WorldRenderer::setPass(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 fog, bool unlit) {
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(eye_, 1, glm::value_ptr(eye));
+    glUniform2f(fog_, fog.x, fog.y);
+    glUniform1f(unlit_, unlit ? 1.0f : 0.0f);
+}
+
 void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     lastInstances_ = 0;
     glViewport(0, 0, width, height);
@@ -310,18 +326,22 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     glDisable(GL_CULL_FACE);  // the engine's left-handed view flips the winding; shapes are closed anyway
     glDisable(GL_BLEND);
     glUseProgram(program_);
-    const glm::mat4 viewProjection = frame.view.projection * frame.view.view;
-    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(eye_, 1, glm::value_ptr(frame.view.eye));
-    glUniform2f(fog_, frame.view.farPlane * 0.35f, frame.view.farPlane);
     glUniform3fv(sky_, 1, glm::value_ptr(kSky));
+    const glm::vec2 noFog(1e30f, 2e30f);
+    // The sky layer: clouds far beyond the draw distance, behind everything drawn after them.
+    if (frame.clouds.size() > 0) {
+        glDepthMask(GL_FALSE);
+        setPass(frame.skyProjection * frame.view.view, frame.view.eye, noFog, true);
+        drawShapes(frame.clouds);
+        glDepthMask(GL_TRUE);
+    }
+    const glm::mat4 viewProjection = frame.view.projection * frame.view.view;
+    const glm::vec2 fog = frame.view.fog ? glm::vec2(frame.view.farPlane * 0.35f, frame.view.farPlane) : noFog;
+    setPass(viewProjection, frame.view.eye, fog, false);
     for (const WorldGround& ground : frame.grounds) {
         drawInstanced(groundMesh(ground), {{glm::translate(glm::mat4(1.0f), ground.origin), glm::vec4(1.0f)}});
     }
-    drawInstanced(box_, frame.boxes);
-    drawInstanced(cylinder_, frame.cylinders);
-    drawInstanced(cone_, frame.cones);
-    drawInstanced(sphere_, frame.spheres);
+    drawShapes(frame.solid);
     std::vector<WorldInstance> waters;
     for (const WorldWater& w : frame.waters) {
         waters.push_back({glm::scale(glm::translate(glm::mat4(1.0f), w.center), {w.size.x, 1.0f, w.size.y}),
@@ -329,6 +349,19 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     }
     drawInstanced(quad_, waters);
     drawTint(frame.view.tint);
+    // After the tint: what the thermal view shows in its own colours.
+    if (frame.seeThrough.size() + frame.markers.size() > 0) {
+        glEnable(GL_DEPTH_TEST);
+        glUseProgram(program_);
+        setPass(viewProjection, frame.view.eye, noFog, true);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawShapes(frame.seeThrough);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        drawShapes(frame.markers);  // over the see-through bodies, which wrote no depth
+    }
     glBindVertexArray(0);
 }
 

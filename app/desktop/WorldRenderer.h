@@ -2,10 +2,14 @@
 // Draws a WorldFrame with OpenGL 3.3: one flat-shaded, fogged shader; the ground as one
 // mesh per height field (built once per field); boxes, cylinders and cones instanced, one
 // draw call each (spheres too); the water plane last among the opaque meshes. The sky is the clear colour,
-// which is also the fog's colour, so the far plane fades into it. A camera's colour tint is
-// one full-screen triangle multiplying what is drawn (the only full-screen pass). With the
-// scope up, a black ring outside its glass is drawn first at the nearest depth, so the world's
-// pixels there fail the depth test before they are shaded.
+// which is also the fog's colour, so the far plane fades into it; clouds are drawn first, on
+// their own far plane, without writing depth. A camera's colour tint is one full-screen
+// triangle multiplying what is drawn (the only full-screen pass of the world). After it come
+// the see-through shapes (blended, unlit, no depth written) and then the organ markers
+// (opaque, unlit), so the thermal view's animals glow in their own colours over the tinted
+// world, the markers showing through them. With the scope up, a black ring outside its glass
+// is drawn first at the nearest depth, so the world's pixels there fail the depth test before
+// they are shaded.
 // Needs a current GL context for its whole life.
 #include <cstdint>
 #include <unordered_map>
@@ -35,6 +39,8 @@ private:
     void drawInstanced(Mesh& mesh, const std::vector<WorldInstance>& instances);
     Mesh& groundMesh(const WorldGround& ground);
 
+    void drawShapes(const WorldShapes& shapes);
+    void setPass(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 fog, bool unlit);
     void drawTint(glm::vec4 tint);
     void maskOutside(glm::vec3 glass, int width, int height);
 
@@ -42,7 +48,7 @@ private:
     unsigned tintProgram_ = 0, tintVao_ = 0;
     int tintColor_ = -1;
     unsigned maskProgram_ = 0, maskVao_ = 0, maskVertices_ = 0;
-    int viewProjection_ = -1, eye_ = -1, fog_ = -1, sky_ = -1;
+    int viewProjection_ = -1, eye_ = -1, fog_ = -1, sky_ = -1, unlit_ = -1;
     Mesh box_, cylinder_, cone_, sphere_, quad_;
     std::unordered_map<const void*, Mesh> grounds_;
     std::size_t lastInstances_ = 0;
