@@ -205,7 +205,9 @@ def calendar():
             "children": [
                 label("Title", 0, 190, "DAILY REWARD", size=28),
                 {"name": "Days", "components": [rect(stretch=True)], "children": cells},
-                {"name": "ClaimArea", "active": False, "components": [rect(0, -150, 300, 60)],
+                # The claim area stays shown: the end of a wait shows only the button, so an area
+                # hidden here would keep the button out of reach once a later opening waits.
+                {"name": "ClaimArea", "components": [rect(0, -150, 300, 60)],
                  "children": [{"name": "Bar", "components": [rect(stretch=True)], "children": [claim]}]},
                 label("Countdown", -200, -190, "", w=240, size=22),
                 label("RewardText", 150, -190, "", w=340, size=20),

@@ -58,8 +58,25 @@ void RifleHandler::SwitchGun() {
     Gun* chosen = current();
     if (!chosen) return;
     chosen->SetActive(true);
+    fitZoomSlider(*chosen);
+}
+
+void RifleHandler::Start() {
+    const int shown = inHandIndex();
+    if (shown < 0 || shown == CurrentGun) return;
+    CurrentGun = shown;
+    for (const auto& gun : Guns) {
+        if (gun) gun->Active = false;
+    }
+    Gun* chosen = current();
+    if (!chosen) return;
+    chosen->Active = true;
+    fitZoomSlider(*chosen);
+}
+
+void RifleHandler::fitZoomSlider(const Gun& gun) {
     if (auto* slider = ZoomSlider.get()) {
-        const int levels = static_cast<int>(chosen->ZoomFOVLists.size());
+        const int levels = static_cast<int>(gun.ZoomFOVLists.size());
         slider->setMaxValue(static_cast<float>(std::max(0, levels - 1)));
     }
 }

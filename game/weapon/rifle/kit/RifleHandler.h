@@ -14,6 +14,10 @@
 // whose object is shown (the hunt HUD shows only the model of the rifle chosen in the shop),
 // else `Guns[CurrentGun]` as it is. Each command does nothing when no rifle is in hand (an
 // empty list, an index outside it or a rifle that is gone).
+//
+// At start, a rifle shown in place of `Guns[CurrentGun]` (the one the HUD shows for the
+// shop's choice) is taken in hand: it becomes `CurrentGun`, the only rifle whose `Active`
+// is set, and sets the zoom slider's maximum, so the chosen rifle is the one that fires.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -36,6 +40,8 @@ public:
     eng::Ref<eng::Camera> HandlerCamera;    // the rig's camera; switching waits while it is off
     eng::Ref<eng::Slider> ZoomSlider;       // the zoom slider (optional)
 
+    void Start() override;
+
     // The rifle in hand, or null.
     Gun* current() const;
     // Its index in `Guns`, or -1.
@@ -47,4 +53,7 @@ public:
     void Reload();
     void OffsetAdjust(glm::vec2 delta);
     void SwitchGun();
+
+private:
+    void fitZoomSlider(const Gun& gun);
 };

@@ -1,0 +1,74 @@
+// The island's clocks as a player lives them: the level timer freezes the scene when it is
+// created and the objective typer lifts the freeze in the same first frame, so the objective
+// types at normal speed while the level clock holds its limit until the player confirms; a
+// locked shot then flies in slow motion that costs real seconds but hardly any level time,
+// and once the bullet is gone the time scale is exactly 1 again and stays there.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/journeys/Journey.h"
+
+namespace {
+
+class IslandTimeJourney : public journeys::Journey {
+protected:
+    static double timerLeft(const nlohmann::json& dump) { return fields(dump, "Timer", "GameController").at("time"); }
+};
+
+TEST_F(IslandTimeJourney, TheStartFreezeLiftsAndALockedShotsSlowMotionEndsAtNormalTime) {
+    run("DinoIsland",
+        "0 dump Timer\n"
+        "0.5 dump Timer\n"
+        "1 click Canvas/Objective/Ok\n"
+        "1.5 dump Timer\n"
+        "2 aim Stag/Body\n"
+        "2.1 button down Fire1\n"
+        "2.2 button up Fire1\n"
+        "2.5 dump Timer TimeManager\n"
+        "4.5 dump Timer\n"
+        "5 dump Timer\n"
+        "6 dump Timer\n",
+        6.5, 60);
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 7u);
+
+    // First frame: normal time already, the objective typing, the clock not yet running.
+    const auto& first = dumps[0];
+    EXPECT_EQ(first.at("frame"), 1);
+    EXPECT_EQ(first.at("timeScale"), 1.0) << "the objective typer lifts the timer's start freeze";
+    EXPECT_EQ(object(first, "Canvas/Objective", "active"), true);
+    EXPECT_EQ(first.at("statics").at("GlobalScripts.GameStarted"), false);
+    EXPECT_EQ(timerLeft(first), 120.0);
+    const std::string typed = object(dumps[1], "Canvas/Objective/Line", "text").get<std::string>();
+    EXPECT_EQ(typed.rfind("Hunt down  2 St", 0), 0u) << "half a second of typing at normal speed: " << typed;
+    EXPECT_EQ(timerLeft(dumps[1]), 120.0) << "the level clock waits for the player";
+    EXPECT_EQ(object(dumps[1], "Canvas/Clock", "text"), "");
+
+    // Confirmed: the clock counts game time.
+    EXPECT_NEAR(timerLeft(dumps[2]), 119.5, 0.02);
+    EXPECT_EQ(dumps[2].at("timeScale"), 1.0);
+
+    // The locked shot in flight: deep slow motion, asked for by the look-ahead.
+    const auto& flight = dumps[3];
+    EXPECT_EQ(flight.at("statics").at("follow.followChk"), true);
+    EXPECT_EQ(object(flight, "Bullet", "active"), true);
+    EXPECT_LT(flight.at("timeScale").get<double>(), 0.02);
+    EXPECT_NEAR(fields(flight, "TimeManager", "Time").at("slowDownFactor").get<double>(), 0.01, 1e-6);
+    EXPECT_LT(dumps[4].at("timeScale").get<double>(), 0.02) << "two real seconds later, still slow";
+
+    // The bullet gone and the stag down: normal time, and the slow flight cost the level clock
+    // well under a tenth of a second of its 2.5 real seconds.
+    const auto& after = dumps[5];
+    EXPECT_EQ(object(after, "Bullet", "path"), nullptr);
+    EXPECT_EQ(after.at("statics").at("DamageManager.KilledAnimal"), 1);
+    EXPECT_EQ(after.at("timeScale"), 1.0);
+    EXPECT_LT(timerLeft(dumps[3]) - timerLeft(after), 0.1);
+
+    // A second later normal time holds (no recovery step leaves it at 0.5) and the clock
+    // counts a whole second again.
+    EXPECT_EQ(dumps[6].at("timeScale"), 1.0);
+    EXPECT_NEAR(timerLeft(after) - timerLeft(dumps[6]), 1.0, 0.02);
+}
+
+}  // namespace
