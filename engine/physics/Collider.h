@@ -28,6 +28,17 @@ namespace eng {
 class Physics;
 class Rigidbody;
 
+namespace detail {
+// One node of a collider's parent chain as the physics service last read it.
+struct PoseChainNode {
+    const Transform* node = nullptr;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+};
+inline constexpr int kPoseChainNodes = 4;
+}  // namespace detail
+
 class Collider : public Component {
 public:
     Collider() = default;
@@ -77,6 +88,12 @@ private:
     int syncedLayer_ = -1;
     bool syncedTrigger_ = false;
     ShapeParams syncedParams_{};
+    // The node's and its parents' local placements when the pose was last taken: while they
+    // all read the same and no parent changed anywhere, the pose is the same and is not
+    // computed again (the island's hundreds of trees and rocks never move).
+    std::array<detail::PoseChainNode, detail::kPoseChainNodes> chain_{};
+    int chainLength_ = 0;  // 0: not taken, or the chain is deeper than kPoseChainNodes
+    std::uint64_t chainHierarchy_ = 0;  // Transform::hierarchyChangeCount() when taken
 };
 
 }  // namespace eng

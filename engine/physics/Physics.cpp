@@ -106,6 +106,38 @@ void Physics::refreshBody(Collider& c) {
     c.hierarchySeen_ = Transform::hierarchyChangeCount();
 }
 
+namespace {
+
+using PoseChain = std::array<detail::PoseChainNode, detail::kPoseChainNodes>;
+
+// True when the node and its parents hold the local placements last taken, in the same chain.
+bool chainUnchanged(const Transform& t, const PoseChain& chain, int length, std::uint64_t hierarchy) {
+    if (length == 0 || hierarchy != Transform::hierarchyChangeCount()) return false;
+    const Transform* node = &t;
+    for (int i = 0; i < length; ++i, node = node->parent()) {
+        const detail::PoseChainNode& n = chain[static_cast<std::size_t>(i)];
+        if (node != n.node || node->localPosition() != n.position || node->localRotation() != n.rotation ||
+            node->localScale() != n.scale) {
+            return false;
+        }
+    }
+    return node == nullptr;
+}
+
+void takeChain(const Transform& t, PoseChain& chain, int& length, std::uint64_t& hierarchy) {
+    length = 0;
+    for (const Transform* node = &t; node; node = node->parent()) {
+        if (length == detail::kPoseChainNodes) {  // deeper chains are computed every time
+            length = 0;
+            return;
+        }
+        chain[static_cast<std::size_t>(length++)] = {node, node->localPosition(), node->localRotation(), node->localScale()};
+    }
+    hierarchy = Transform::hierarchyChangeCount();
+}
+
+}  // namespace
+
 void Physics::sync(Collider& c, bool checkBody) {
     const Transform& t = c.transform();
     // Which body a collider belongs to changes only when bodies come, go, are enabled or
@@ -117,19 +149,23 @@ void Physics::sync(Collider& c, bool checkBody) {
         c.moving_ = true;
         world_.setMoving(c.id_, true);
     }
-    const ColliderPose pose = poseOf(t);
-    if (!pose.sameAs(c.syncedPose_)) {
-        if (!c.moving_) {  // seen moving: from now on it lives in the index of moving colliders
-            c.moving_ = true;
-            world_.setMoving(c.id_, true);
+    // A node chain that reads as it did when last taken gives the same pose: nothing to take.
+    if (!chainUnchanged(t, c.chain_, c.chainLength_, c.chainHierarchy_) || c.shapeParams() != c.syncedParams_) {
+        const ColliderPose pose = poseOf(t);
+        if (!pose.sameAs(c.syncedPose_)) {
+            if (!c.moving_) {  // seen moving: from now on it lives in the index of moving colliders
+                c.moving_ = true;
+                world_.setMoving(c.id_, true);
+            }
+            c.syncedPose_ = pose;
         }
-        c.syncedPose_ = pose;
-    }
-    c.syncedParams_ = c.shapeParams();
-    const Shape s = c.shapeFor(pose);  // also picks up changed sizes, which are not a move
-    if (!sameShape(s, c.synced_)) {
-        world_.setShape(c.id_, s);
-        c.synced_ = s;
+        c.syncedParams_ = c.shapeParams();
+        const Shape s = c.shapeFor(pose);  // also picks up changed sizes, which are not a move
+        if (!sameShape(s, c.synced_)) {
+            world_.setShape(c.id_, s);
+            c.synced_ = s;
+        }
+        takeChain(t, c.chain_, c.chainLength_, c.chainHierarchy_);
     }
     const int layer = c.gameObject().layer();
     if (layer != c.syncedLayer_) {

@@ -165,4 +165,34 @@ TEST(PhysicsServiceTest, CollidersDeepInAHierarchyStandWhereTheirNodeIs) {
     EXPECT_NEAR(hit.point.y, 0.25f, 1e-4f);
 }
 
+// A collider whose node and parents stood still keeps its pose without working it out again;
+// a move of a parent, a new parent standing elsewhere and a change of size are all seen.
+TEST(PhysicsServiceTest, ACollidersPoseFollowsEveryNodeAboveIt) {
+    eng::Engine engine;
+    auto& physics = engine.service<eng::Physics>();
+    auto& herd = engine.createObject("herd");
+    auto& other = engine.createObject("other");
+    other.transform().setPosition({0, 0, 10});
+    auto& deer = engine.createObject("deer", &herd);
+    deer.transform().setLocalPosition({0, 0, 20});
+    auto& box = deer.addComponent<eng::BoxCollider>();
+    box.size = {1, 1, 1};
+    const auto distance = [&] {
+        eng::RaycastHit hit;
+        return physics.raycast({0, 0, 0}, kZ, hit, 100) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 19.5f, 1e-4f);
+    engine.createObject("bird").transform().setPosition({5, 5, 5});  // something else moves
+    engine.tick(0.02);
+    EXPECT_NEAR(distance(), 19.5f, 1e-4f);
+    herd.transform().setPosition({0, 0, 5});
+    EXPECT_NEAR(distance(), 24.5f, 1e-4f);
+    deer.transform().setParent(&other.transform(), false);  // the same local place, another parent
+    EXPECT_NEAR(distance(), 29.5f, 1e-4f);
+    box.size = {1, 1, 3};
+    EXPECT_NEAR(distance(), 28.5f, 1e-4f);
+    herd.transform().setPosition({0, 0, 50});  // the old parent no longer carries it
+    EXPECT_NEAR(distance(), 28.5f, 1e-4f);
+}
+
 }  // namespace
