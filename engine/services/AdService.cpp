@@ -13,7 +13,7 @@ std::string placementText(const char* what, int placement) {
 AdService::AdService(Engine& engine) : engine_(engine) {}
 
 AdService* AdService::find(Engine& engine) {
-    AdService* ads = engine.findService<AdService>();
+    auto* ads = engine.findService<AdService>();
     return ads && ads->initialised() ? ads : nullptr;
 }
 
@@ -66,6 +66,7 @@ void AdService::showInterstitial(int placement) {
     if (refuseWhileShowing(what)) return;
     showing_ = Showing::Interstitial;
     showingPlacement_ = placement;
+    interstitialEndsAt_ = engine_.time().unscaledTime() + interstitialSeconds_;
     ++interstitials_;
     engine_.log().write("ads: showing " + what);
 }
@@ -107,6 +108,11 @@ void AdService::endShowing(const char* how) {
 void AdService::frameStart() {
     for (int placement : loading_) ready_.insert(placement);
     loading_.clear();
+    if (showing_ == Showing::Interstitial &&
+        engine_.time().unscaledTime() + detail::kTimeSlack >= interstitialEndsAt_) {
+        endShowing("closed after its time");
+        return;
+    }
     if (showing_ != Showing::RewardedVideo) return;
     if (engine_.time().unscaledTime() + detail::kTimeSlack < videoEndsAt_) return;
     const int placement = showingPlacement_;

@@ -6,7 +6,9 @@
 // This build serves house ads, a stand-in that needs no network: what is showing is plain
 // state that the desktop front end draws (banner(), showing()), and a rewarded video
 // completes by itself after rewardedVideoSeconds() of real time (the game's time scale,
-// paused or slowed, does not hold it up).
+// paused or slowed, does not hold it up). An interstitial closes by itself after
+// interstitialSeconds() of real time unless the player closes it first: a run with nobody at
+// the window (headless, the autopilot) must not keep one up for good and refuse every later ad.
 //
 // Presence. Until `initialise` is called the service counts as absent: `AdService::find`
 // reads null, and every other call is refused with one log line and no effect. Callers that
@@ -16,7 +18,7 @@
 //   loadRewardedVideo(p)       the video of p is ready from the next frame start on and stays
 //                              ready (house ads are kept once fetched)
 //   showRewardedVideo(p)       plays it when ready; otherwise logs and shows nothing
-//   showInterstitial(p)        shows a full-screen ad until closeShowing()
+//   showInterstitial(p)        shows a full-screen ad until closeShowing() or its time is up
 //   showBanner(p)/hideBanner   one banner at a time; a new placement replaces the old one
 // One full-screen ad at a time: a show while one is up is logged and ignored.
 //
@@ -75,6 +77,9 @@ public:
     // Real seconds a rewarded video plays before it completes; default 5, at least 0.
     double rewardedVideoSeconds() const { return videoSeconds_; }
     void setRewardedVideoSeconds(double seconds) { videoSeconds_ = seconds > 0.0 ? seconds : 0.0; }
+    // Real seconds an interstitial stays up when nobody closes it; default 3, at least 0.
+    double interstitialSeconds() const { return interstitialSeconds_; }
+    void setInterstitialSeconds(double seconds) { interstitialSeconds_ = seconds > 0.0 ? seconds : 0.0; }
 
     // Counts, for tests and tools.
     int interstitialsShown() const { return interstitials_; }
@@ -97,6 +102,8 @@ private:
     int showingPlacement_ = -1;
     double videoEndsAt_ = 0.0;  // real time (Time::unscaledTime)
     double videoSeconds_ = 5.0;
+    double interstitialEndsAt_ = 0.0;  // real time
+    double interstitialSeconds_ = 3.0;
     int interstitials_ = 0;
     int completedCount_ = 0;
     CallbackList<int> completed_;

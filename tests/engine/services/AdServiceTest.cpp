@@ -130,6 +130,26 @@ TEST_F(AdServiceTest, OneFullScreenAdAtATimeAndAVideoClosedEarlyPaysNoOne) {
     EXPECT_EQ(ads.rewardedSecondsLeft(), 0.0);
 }
 
+// Nobody may be at the window to close an interstitial (a headless run, the autopilot): left up
+// for good it would refuse every later ad, the rewarded video included.
+TEST_F(AdServiceTest, AnInterstitialClosesByItselfOnRealTimeAndTheNextAdPlays) {
+    Listener& menu = listener("Menu");
+    ready();
+    ads.setInterstitialSeconds(2.0);
+    engine.time().setTimeScale(0.0f);  // a paused game does not hold it up
+    ads.showInterstitial(1);
+    engine.runFrames(3, 0.5);
+    EXPECT_EQ(ads.showing(), Showing::Interstitial);
+    engine.runFrames(2, 0.5);
+    EXPECT_EQ(ads.showing(), Showing::None);
+    EXPECT_TRUE(engine.log().contains("ads: interstitial 1 closed after its time"));
+
+    ads.setRewardedVideoSeconds(1.0);
+    ads.showRewardedVideo(0);
+    engine.runFrames(3, 0.5);
+    EXPECT_EQ(menu.heard, std::vector<int>{0});
+}
+
 TEST_F(AdServiceTest, OneBannerAtATime) {
     ads.initialise(false);
     EXPECT_FALSE(ads.userConsent());
