@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/script/ScenarioRunner.h"
+#include "engine/ui/OperationBinding.h"
 #include "game/hunt/animals/DamageManager.h"
 
 namespace app {
@@ -42,13 +43,26 @@ const Zone& zoneFor(int level) {
     }
 }
 
+// Missions ask for no zone: the head fells any animal with one shot.
+const Zone& zoneOf(PlayMode mode, int level) { return mode == PlayMode::Missions ? kHead : zoneFor(level); }
+
+// The object's path from its scene root, "Missions/Mission 2/M2 Wolf 1".
+std::string pathOf(const eng::GameObject& object) {
+    std::string path = object.name();
+    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
 bool isLockColour(const glm::vec4& c) { return c == glm::vec4(0.0f, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
 Autopilot::Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report,
-                     LevelRange levels)
-    : engine_(engine), runner_(runner), screen_(screen), report_(report), levels_(levels), level_(levels.first) {}
+                     LevelRange levels, PlayMode mode)
+    : engine_(engine), runner_(runner), screen_(screen), report_(report), levels_(levels), mode_(mode),
+      level_(levels.first) {
+    if (mode_ == PlayMode::Missions) report_.setPlayWord("mission");
+}
 
 // ---- actions: what a player's hands do ----
 
@@ -96,8 +110,9 @@ void Autopilot::afterFrame() {
         return;
     }
     const std::string& scene = engine_.scenes().activeName();
-    if (scene == "DinoMainMenu") menu();
-    else if (scene == "DinoIsland") island();
+    const bool missions = mode_ == PlayMode::Missions;
+    if (scene == "DinoMainMenu") missions ? missionMenu() : menu();
+    else if (scene == "DinoIsland") missions ? missionIsland() : island();
 }
 
 void Autopilot::menu() {
@@ -122,6 +137,78 @@ void Autopilot::menu() {
         return;
     }
     lastProgressAt_ = engine_.time().unscaledTime();
+}
+
+void Autopilot::missionMenu() {
+    if (engine_.time().unscaledTime() < nextTapAt_) return;
+    const std::string list = "Canvas/Selection/Missions";
+    const std::string button = list + "/Mission" + std::to_string(level_ + 1);
+    if (screen_.shown("Canvas/Loading") || screen_.shown("MenuLoader/Screen")) return;
+    if (screen_.shown("Canvas/RateUs")) {
+        click("Canvas/RateUs/Later");
+    } else if (screen_.shown("Canvas/Selection/RiflePanel")) {
+        click("Canvas/Selection/RiflePanel/Play");
+    } else if (screen_.shown(list)) {
+        if (!screen_.find(button)) return stop("the mission selection has no mission " + std::to_string(level_));
+        if (screen_.shown(button + "/Lock")) {
+            return stop("mission " + std::to_string(level_) + " is locked in this save: win the missions before it first");
+        }
+        click(button);
+    } else if (screen_.shown("Canvas/Selection")) {
+        click("Canvas/Selection/Career");
+    } else if (screen_.shown("Canvas/Main")) {
+        click("Canvas/Main/Modes/Missions");
+    } else {
+        return;
+    }
+    lastProgressAt_ = engine_.time().unscaledTime();
+}
+
+void Autopilot::missionIsland() {
+    report_.setLevel(level_);
+    const std::string canvas = "Mission Canvas";
+    if (!screen_.find(canvas)) return stop("the island has no missions to play");
+    if (!screen_.shown(canvas)) return;
+    if (!levelOpen_) {
+        levelOpen_ = true;
+        confirmed_ = true;
+        objective_.clear();
+        stableFrames_ = 0;
+        shots_ = 0;
+        shot_ = ShotState::Pick;
+        blockedUntil_.clear();
+        lastProgressAt_ = engine_.time().unscaledTime();
+    }
+    // The statement types on game time (slow motion stalls it) while the hunt goes on: it is
+    // read when its dialog closes, or when the mission ends first.
+    const std::string& statement = screen_.text(canvas + "/ObjectiveDialog/Line");
+    if (!statement.empty()) objective_ = statement;
+    const bool won = screen_.shown(canvas + "/CompleteDialog");
+    const bool ended = won || screen_.shown(canvas + "/FailedDialog");
+    if (!objective_.empty() && (statement.empty() || ended)) {
+        report_.line("statement typed: " + objective_, level_);
+        objective_.clear();
+    }
+    if (ended) {
+        if (engine_.time().unscaledTime() < nextTapAt_) return;
+        levelOpen_ = false;
+        LevelOutcome outcome{level_, won, engine_.time().time(), shots_, screen_.text(canvas + "/OnFoot2/KillCount")};
+        outcomes_.push_back(outcome);
+        report_.line(std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", " + std::to_string(shots_) +
+                         " shots)",
+                     level_);
+        if (!won) return stop("mission " + std::to_string(level_) + " was lost");
+        if (level_ >= levels_.last) return stop("");
+        ++level_;
+        report_.setLevel(level_);
+        click(canvas + "/CompleteDialog/Next");
+        return;
+    }
+    if (screen_.shown(canvas + "/PauseDialog")) {
+        if (engine_.time().unscaledTime() >= nextTapAt_) click(canvas + "/PauseDialog/Resume");
+        return;
+    }
+    hunt();
 }
 
 void Autopilot::island() {
@@ -190,28 +277,39 @@ bool Autopilot::pickTarget() {
     if (!camera) return false;
     const glm::vec3 eye = camera->transform().position();
     const double now = engine_.time().unscaledTime();
-    const Zone& zone = zoneFor(level_);
-    // Only the first standing animal of each name can be aimed at by path; the path finds it.
-    std::vector<std::string> seen;
+    const Zone& zone = zoneOf(mode_, level_);
     float best = INFINITY;
     for (DamageManager* animal : engine_.findObjectsOfType<DamageManager>()) {
-        eng::GameObject& root = animal->gameObject();
-        if (root.transform().parent() || root.isScheduledForRemoval()) continue;
-        if (std::find(seen.begin(), seen.end(), root.name()) != seen.end()) continue;
-        seen.push_back(root.name());
-        if (animal->IsDead() || animal->hp <= 0.0f) continue;
-        if (auto it = blockedUntil_.find(root.name()); it != blockedUntil_.end() && it->second > now) continue;
-        eng::Transform* part = root.transform().find(zone.child);
-        if (!part) part = root.transform().find(kBody.child);
+        eng::GameObject& body = animal->gameObject();
+        if (body.isScheduledForRemoval() || animal->IsDead() || animal->hp <= 0.0f) continue;
+        const std::string path = pathOf(body);
+        if (auto it = blockedUntil_.find(path); it != blockedUntil_.end() && it->second > now) continue;
+        const char* child = zone.child;
+        eng::Transform* part = body.transform().find(child);
+        if (!part) part = body.transform().find(child = kBody.child);
         if (!part) continue;
         const float distance = glm::distance(part->position(), eye);
         if (distance >= best) continue;
+        // An aim names its target by path: only the animal that path finds can be aimed at.
+        const std::string partPath = path + "/" + child;
+        if (eng::findObjectByPath(engine_, partPath) != &part->gameObject()) continue;
         best = distance;
         target_.zone = &part->gameObject();
-        target_.root = root.name();
-        target_.path = root.name() + "/" + (part == root.transform().find(zone.child) ? zone.child : kBody.child);
+        target_.root = path;
+        target_.path = partPath;
     }
     return best < INFINITY;
+}
+
+// The kill counter, "2/3", shows the count asked for: no more shots are needed.
+bool Autopilot::targetReached() {
+    const std::string& counter =
+        screen_.text(mode_ == PlayMode::Missions ? "Mission Canvas/OnFoot2/KillCount" : "Canvas/Hunted");
+    const auto slash = counter.find('/');
+    if (slash == std::string::npos) return false;
+    const long killed = std::strtol(counter.c_str(), nullptr, 10);
+    const long wanted = std::strtol(counter.c_str() + slash + 1, nullptr, 10);
+    return wanted > 0 && killed >= wanted;
 }
 
 bool Autopilot::lockedOn() const {
@@ -224,7 +322,7 @@ bool Autopilot::lockedOn() const {
     const long read = std::strtol(shown.c_str(), nullptr, 10);
     const long expected = std::lround(glm::distance(target_.zone->transform().position(), camera->transform().position()));
     if (shown.empty() || std::labs(read - expected) > 1) return false;
-    const Zone& zone = zoneFor(level_);
+    const Zone& zone = zoneOf(mode_, level_);
     if (!zone.word || target_.path.find(zone.child) == std::string::npos) return true;
     return screen_.text("Canvas/BodyText") == zone.word;
 }
@@ -233,7 +331,7 @@ void Autopilot::hunt() {
     const double gameNow = engine_.time().time();
     switch (shot_) {
         case ShotState::Pick:
-            if (engine_.time().timeScale() != 1.0f || gameNow < nextShotAt_) return;
+            if (engine_.time().timeScale() != 1.0f || gameNow < nextShotAt_ || targetReached()) return;
             if (!pickTarget()) return;
             aim(target_.path);
             shot_ = ShotState::Check;

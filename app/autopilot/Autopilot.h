@@ -19,7 +19,11 @@
 //            skipped for 3 s of real time;
 //   fire     press the fire button for one frame; no bullet appearing means the rifle was not
 //            ready (bolt, reload): try again 0.25 s of game time later;
-//   follow   wait while the bullet flies and the slow motion lasts.
+//   follow   wait while the bullet flies and the slow motion lasts;
+//   enough   no more shots once the kill counter shows the count asked for.
+// Missions: MISSIONS, CAREER, the mission, PLAY in the rifle panel; in the island the typed
+// statement is read, the mission's animals are hunted with head shots, and on the completion
+// dialog NEXT starts the following mission in the same island.
 // Zones: level 0 the body ("Aim for the Body"), 1 the head, 2 the lungs, 3 the brain, 4 the
 // heart, 5 to 9 the head, levels 30 to 44 the head, 45 to 59 the body; where the objective asks
 // for no zone (10 to 29), the head, whose shot fells anything at once.
@@ -41,6 +45,10 @@ class ScenarioRunner;
 
 namespace app {
 
+// What the run plays: hunt levels, or missions (counted from 0, as the mission menu's
+// buttons pick them: mission 0 is "MISSION 1").
+enum class PlayMode { Hunts, Missions };
+
 struct LevelOutcome {
     int level = 0;
     bool won = false;
@@ -54,7 +62,8 @@ public:
     // How long the bot waits for something to happen before it gives up (real seconds).
     static constexpr double kStuckSeconds = 900.0;
 
-    Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report, LevelRange levels);
+    Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report, LevelRange levels,
+              PlayMode mode = PlayMode::Hunts);
 
     // Looks at the frame just ended and acts; call after each tick, before the runner's.
     void afterFrame();
@@ -63,6 +72,7 @@ public:
     const std::string& stopReason() const { return stopReason_; }
     const std::vector<LevelOutcome>& outcomes() const { return outcomes_; }
     const LevelRange& levels() const { return levels_; }
+    PlayMode mode() const { return mode_; }
 
 private:
     enum class ShotState { Pick, Check, Pressed, Flying };
@@ -79,11 +89,14 @@ private:
     void fireButton(bool down);
 
     void menu();
+    void missionMenu();
     void island();
+    void missionIsland();
     void confirmObjective();
     void hunt();
     bool pickTarget();
     bool lockedOn() const;
+    bool targetReached();
     void finishLevel(bool won);
     void stop(const std::string& why);
 
@@ -92,6 +105,7 @@ private:
     Screen& screen_;
     PlayReport& report_;
     LevelRange levels_;
+    PlayMode mode_;
     int level_;
     bool finished_ = false;
     std::string stopReason_;

@@ -31,6 +31,9 @@ namespace {
 
 constexpr const char* kProgram = "sniper play --headless";
 constexpr int kHuntLevels = 60;
+// A mission range is checked against a generous bound here; the mission menu's buttons say
+// which missions exist (a range past them ends the run with a clear line and exit 1).
+constexpr int kMissionButtons = 1000;
 
 struct HeadlessOptions {
     std::string levels;
@@ -48,18 +51,20 @@ void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, lon
     int won = 0;
     for (const auto& o : bot.outcomes()) won += o.won;
     const int played = static_cast<int>(bot.outcomes().size());
-    std::cout << "summary: levels " << range.text() << ": " << won << " won, " << played - won << " lost, "
+    const char* word = bot.mode() == PlayMode::Missions ? "mission" : "level";
+    std::cout << "summary: " << word << "s " << range.text() << ": " << won << " won, " << played - won << " lost, "
               << range.size() - played << " not played\n";
     for (const auto& o : bot.outcomes()) {
         char at[32];
         std::snprintf(at, sizeof at, "%.2f", o.gameTime);
-        std::cout << "  level " << o.level << ": " << (o.won ? "won" : "lost") << " at " << at << " s, kills "
+        std::cout << "  " << word << ' ' << o.level << ": " << (o.won ? "won" : "lost") << " at " << at << " s, kills "
                   << o.kills << ", " << o.shots << " shots\n";
     }
-    for (int n = range.first + played; n <= range.last; ++n) std::cout << "  level " << n << ": not played\n";
+    for (int n = range.first + played; n <= range.last; ++n) std::cout << "  " << word << ' ' << n << ": not played\n";
     if (!bot.stopReason().empty()) std::cout << "  stopped: " << bot.stopReason() << '\n';
     std::cout << "  coins " << coinsBefore << " -> " << eng::Prefs::getInt("Coins") << ", hunt progress \"Unlocked\" "
-              << eng::Prefs::getInt("Unlocked") << '\n';
+              << eng::Prefs::getInt("Unlocked") << ", missions \"UnlockedMissions\" "
+              << eng::Prefs::getInt("UnlockedMissions") << '\n';
     char time[96];
     std::snprintf(time, sizeof time, "%.2f s of real time at %g fps, %.2f s of game time",
                   engine.time().unscaledTime(), fps, engine.time().time());
@@ -67,7 +72,7 @@ void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, lon
     (void)report;
 }
 
-int play(const HeadlessOptions& options, const LevelRange& levels) {
+int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode) {
     eng::Engine engine(options.seed);
     engine.service<eng::Input>().setMap(game::defaultInputMap());
     engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
@@ -89,7 +94,7 @@ int play(const HeadlessOptions& options, const LevelRange& levels) {
 
     Screen screen(engine);
     PlayReport report(engine, screen, std::cout);
-    Autopilot bot(engine, runner, screen, report, levels);
+    Autopilot bot(engine, runner, screen, report, levels, mode);
     engine.scenes().load(0);
     const auto started = std::chrono::steady_clock::now();
     long long frames = 0;
@@ -146,18 +151,16 @@ int runHeadlessPlay(int argc, char** argv) {
         std::cerr << kProgram << ": choose --levels or --missions, not both\n";
         return 2;
     }
-    if (!options.missions.empty()) {
-        std::cerr << kProgram << ": --missions " << options.missions << ": the game has no missions to play in this range\n";
-        return 1;
-    }
+    const bool missions = !options.missions.empty();
     std::string problem;
-    const std::optional<LevelRange> levels =
-        parseLevelRange("--levels", options.levels.empty() ? "0" : options.levels, kHuntLevels, problem);
-    if (!levels) {
+    const std::optional<LevelRange> range =
+        missions ? parseLevelRange("--missions", options.missions, kMissionButtons, problem)
+                 : parseLevelRange("--levels", options.levels.empty() ? "0" : options.levels, kHuntLevels, problem);
+    if (!range) {
         std::cerr << kProgram << ": " << problem << '\n';
         return 2;
     }
-    return play(options, *levels);
+    return play(options, *range, missions ? PlayMode::Missions : PlayMode::Hunts);
 }
 
 }  // namespace app

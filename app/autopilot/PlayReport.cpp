@@ -30,6 +30,11 @@ constexpr PanelRow kPanels[] = {
     {"DinoIsland", "Canvas/GoodJobPanel", "good job"},
     {"DinoIsland", "Canvas/Success", "success panel"},
     {"DinoIsland", "Canvas/Failed", "failure panel"},
+    {"DinoIsland", "Mission Canvas/ObjectiveDialog", "mission objective"},
+    {"DinoIsland", "Mission Canvas/CompleteDialog", "mission complete"},
+    {"DinoIsland", "Mission Canvas/FailedDialog", "mission failed"},
+    {"DinoIsland", "Mission Canvas/PauseDialog", "pause dialog"},
+    {"DinoIsland", "Mission Canvas/BloodImage", "bitten"},
 };
 
 struct TextRow {
@@ -40,6 +45,7 @@ struct TextRow {
 constexpr TextRow kTexts[] = {
     {"DinoMainMenu", "Canvas/Levels/Objective", "level objective:"},
     {"DinoIsland", "Canvas/Hunted", "kills"},
+    {"DinoIsland", "Mission Canvas/OnFoot2/KillCount", "kills"},
     {"DinoIsland", "Canvas/Hint0/Text", "hint:"},
     {"DinoIsland", "Canvas/Hint1/Text", "hint:"},
     {"DinoIsland", "Canvas/Hint2/Text", "hint:"},
@@ -59,7 +65,7 @@ void PlayReport::line(const std::string& text, int level) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%9.2f] ", engine_.time().time());
     out_ << stamp;
-    if (level >= 0) out_ << "level " << level << ": ";
+    if (level >= 0) out_ << playWord_ << ' ' << level << ": ";
     out_ << text << '\n';
 }
 

@@ -23,9 +23,11 @@ public:
 
     // Looks at the screen once; call after each frame.
     void watch();
-    // One line, stamped with the game time; `level` >= 0 prefixes "level N: ".
+    // One line, stamped with the game time; `level` >= 0 prefixes "level N: " (or the word
+    // set by setPlayWord, "mission N: ").
     void line(const std::string& text, int level = -1);
     void setLevel(int level) { level_ = level; }
+    void setPlayWord(std::string word) { playWord_ = std::move(word); }
 
 private:
     struct Watch {
@@ -47,6 +49,7 @@ private:
     Screen& screen_;
     std::ostream& out_;
     int level_ = -1;
+    std::string playWord_ = "level";
     std::string sceneName_;
     eng::Ref<eng::GameObject> sceneMark_;  // an object of the scene watched; empty once it goes
     std::vector<Watch> panels_;

@@ -59,6 +59,14 @@ TEST_F(HeadlessPlay, ALevelLockedInTheSaveIsNotPlayed) {
     EXPECT_TRUE(has(r.out, "summary: levels 4-5: 0 won, 0 lost, 2 not played")) << r.out;
 }
 
+TEST_F(HeadlessPlay, AMissionRangePastTheMissionMenuIsNotPlayed) {
+    const auto r = play({"--missions", "40-41"}, store);
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_TRUE(has(r.out, "shown: mission selection")) << r.out;
+    EXPECT_TRUE(has(r.out, "the mission selection has no mission 40")) << r.out;
+    EXPECT_TRUE(has(r.out, "summary: missions 40-41: 0 won, 0 lost, 2 not played")) << r.out;
+}
+
 struct BadArguments {
     const char* name;
     std::vector<std::string> args;
@@ -84,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"OpenEnd", {"--levels", "3-"}, 2, "--levels 3-: --levels wants A-B"},
         BadArguments{"PastTheLast", {"--levels", "0-60"}, 2, "--levels 0-60: 60 is past the last one (59)"},
         BadArguments{"Both", {"--levels", "0", "--missions", "0"}, 2, "choose --levels or --missions, not both"},
+        BadArguments{"MissionsBackwards", {"--missions", "3-1"}, 2, "--missions 3-1: the range runs backwards"},
         BadArguments{"UnknownOption", {"--level", "3"}, 2, "--level"}),
     [](const testing::TestParamInfo<BadArguments>& p) { return std::string(p.param.name); });
 
