@@ -470,7 +470,8 @@ def mission_canvas():
                        label("AccuracyLabel", -140, -70, "ACCURACY", w=140, size=18), bar("Accuracy", -70),
                        label("Price", 0, -120, "", w=400, size=26),
                        button("Buy", -120, -220, "BUY", [bind(rp, "BuyGun")], w=180),
-                       button("Play", 120, -220, "PLAY", [bind(rp, "StartGame")], w=180),
+                       button("Play", 120, -220, "PLAY", [bind("Mission Menu Controller", "ChooseMissions"),
+                                                          bind(rp, "StartGame")], w=180),
                        {"name": "Fade", "active": False,
                         "components": [rect(stretch=True), image(raycast=False, color=[0, 0, 0, 1])]},
                    ]}
@@ -540,7 +541,10 @@ def scene():
         {"name": "Mission Menu Controller", "components": [{"kind": "MMainMenu", "fields": {
             "menuCanvasGroup": "Canvas/Main:CanvasGroup", "LevelSelctionCanvasGroup": "Canvas/Selection:CanvasGroup",
             "modeSelector": "Canvas/Selection/ModeFrame", "modeSelectionNextButton": "Canvas/Selection/Missions",
-            "earningText": "Canvas/Selection/Earning:Text"}}]},
+            "earningText": "Canvas/Selection/Earning:Text"}},
+            # The island plays a mission only when this menu's PLAY says so; each visit here
+            # starts from the hunt levels again.
+            {"kind": "MIslandMode", "fields": {"forgetChoice": True}}]},
         {"name": "Rating", "components": [
             {"kind": "RatingPrompt", "fields": {"prompt": "Canvas/RateUs", "firstPromptAt": 3, "promptEvery": 5}},
             {"kind": "RatingManager", "fields": {"rateGame": "Rating:RatingPrompt"}}]},

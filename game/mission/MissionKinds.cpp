@@ -8,6 +8,7 @@
 #include "game/mission/MBloodImage.h"
 #include "game/mission/MGameController.h"
 #include "game/mission/MGameManager.h"
+#include "game/mission/MIslandMode.h"
 #include "game/mission/MMissionController.h"
 #include "game/mission/MMissionSelection.h"
 #include "game/mission/MObjectiveDialog.h"
@@ -31,6 +32,7 @@ void registerMissionRecord() {
     statics.add("MGameManager.totalAnimalToKill", &record.totalAnimalToKill);
     statics.add("MGameManager.reward", &record.reward);
     statics.addSingleton("MGameController.Instance", &MGameController::Instance);
+    statics.add("MIslandMode.missions", &MIslandMode::missions);
 }
 
 void registerController(eng::ComponentRegistry& registry) {
@@ -89,6 +91,13 @@ void registerMissionScreens(eng::ComponentRegistry& registry) {
         .field("startButton", &MMissionSelection::startButton)
         .op("MissionStatus", &MMissionSelection::MissionStatus)
         .op("SelectMission", &MMissionSelection::SelectMission);
+    registry.add<MIslandMode>("MIslandMode")
+        .field("huntObjects", &MIslandMode::huntObjects)
+        .field("missionObjects", &MIslandMode::missionObjects)
+        .field("missionRifles", &MIslandMode::missionRifles)
+        .field("forgetChoice", &MIslandMode::forgetChoice)
+        .op("ChooseMissions", &MIslandMode::ChooseMissions)
+        .op("ChooseHunts", &MIslandMode::ChooseHunts);
     registry.add<MPauseDialog>("MPauseDialog")
         .op("GoHome", &MPauseDialog::GoHome)
         .op("Restart", &MPauseDialog::Restart)

@@ -347,8 +347,8 @@ TEST_F(MainMenuRun, AMissionIsPickedARifleBoughtInTheRiflePanelAndTheIslandOpens
     EXPECT_EQ(dumps[4].at("scene"), "DinoIsland");
     EXPECT_EQ(storeInt(4, "SelectedGun"), 1);
     EXPECT_EQ(statik(4, "Guns_Selection_GZ1.g_no"), 1);
-    EXPECT_EQ(object(4, "Player/FPSCamera/Marksman", "inHierarchy"), true) << "the bought rifle in hand";
-    EXPECT_EQ(object(4, "Player/FPSCamera/Hunter", "inHierarchy"), false);
+    EXPECT_EQ(object(4, "Mission Player/FPSCamera/Marksman", "inHierarchy"), true) << "the bought rifle in hand";
+    EXPECT_EQ(object(4, "Mission Player/FPSCamera/Hunter", "inHierarchy"), false);
 }
 
 // ---- the calendar ------------------------------------------------------------------------------

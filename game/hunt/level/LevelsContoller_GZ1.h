@@ -66,6 +66,7 @@ private:
     void thermalOff();
     std::vector<eng::Ref<eng::GameObject>>& organsOfLevel();
     void gatherOrgans();
+    void gatherLevelObjectAnimals();
     bool spawnPointsFull() const;
 
     bool spawnLimitLogged_ = false;

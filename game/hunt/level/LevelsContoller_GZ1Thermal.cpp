@@ -74,7 +74,20 @@ std::vector<eng::Ref<eng::GameObject>>& LevelsContoller_GZ1::organsOfLevel() {
     }
 }
 
+// The animals of levels above 14 are spawned by their level object, which keeps no list, so
+// `Animals` holds only empty entries there and no organ was ever gathered: both are taken as the
+// level stands when thermal mode goes on, one animal per organ of the level's block (an animal
+// carries one of each), in the same order, so marker i stays animal i's.
+void LevelsContoller_GZ1::gatherLevelObjectAnimals() {
+    gatherOrgans();
+    Animals.clear();
+    for (const auto& organ : organsOfLevel()) {
+        if (eng::GameObject* o = organ.get()) Animals.emplace_back(&o->transform().root()->gameObject());
+    }
+}
+
 void LevelsContoller_GZ1::thermalOn() {
+    if (GlobalScripts::CurrLevelIndex > HuntLevelRules::kLastBuiltLevel) gatherLevelObjectAnimals();
     if (Animals.empty()) return;  // with no animals the effects stay off
     std::vector<eng::Ref<eng::GameObject>>& organs = organsOfLevel();
     if (organs.size() < Animals.size()) {
