@@ -74,6 +74,9 @@ protected:
     virtual ShapeParams shapeParams() const = 0;
     // Character movers count as bodies for trigger contacts.
     virtual bool actsAsBody() const { return false; }
+    // Makes the next sync work the shape out again although the node chain and the size
+    // fields read as before: for a kind whose shape changes in ways its fields do not show.
+    void retakeShape() { chainLength_ = 0; }
 
 private:
     friend class Physics;

@@ -58,6 +58,7 @@ void Physics::attach(Collider& c) {
     c.synced_ = c.shapeFor(c.syncedPose_);
     c.syncedLayer_ = c.gameObject().layer();
     c.syncedTrigger_ = c.isTrigger;
+    c.chainLength_ = 0;
     ColliderDesc d;
     d.shape = c.synced_;
     d.layer = c.syncedLayer_;

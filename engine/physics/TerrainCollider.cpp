@@ -24,6 +24,7 @@ void TerrainCollider::setHeights(int countX, int countZ, float sampleSpacing, st
     // Keep the old field alive until the world holds the new shape.
     const auto old = field_;
     buildField();
+    retakeShape();  // new heights may keep the sizes: the field is a new one all the same
     if (attached()) engine().service<Physics>().syncTransforms();
 }
 
