@@ -1,6 +1,6 @@
 // The autopilot through the real program: from the first scene through the menus into hunt
-// levels and from level to level by the success panel, the progress in the save, the same
-// lines for the same seed, and the command lines it refuses.
+// levels and from level to level by the success panel, missions one after the other, the
+// progress in the save, the same lines for the same seed, and the command lines it refuses.
 #include <string>
 #include <vector>
 
@@ -57,6 +57,18 @@ TEST_F(HeadlessPlay, ALevelLockedInTheSaveIsNotPlayed) {
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_TRUE(has(r.out, "level 4 is locked in this save")) << r.out;
     EXPECT_TRUE(has(r.out, "summary: levels 4-5: 0 won, 0 lost, 2 not played")) << r.out;
+}
+
+TEST_F(HeadlessPlay, WinsMissionsThroughTheMissionMenuOneAfterTheOther) {
+    const auto r = play({"--missions", "0-1"}, store);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const char* line : {"shown: mission selection", "shown: mission rifle panel", "mission 0: statement typed: ",
+                             "mission 0: kills 2/2", "mission 0: shown: mission complete", "mission 0: won",
+                             "mission 1: won", "summary: missions 0-1: 2 won, 0 lost, 0 not played",
+                             "missions \"UnlockedMissions\" 2"}) {
+        EXPECT_TRUE(has(r.out, line)) << "missing '" << line << "' in\n" << r.out;
+    }
+    EXPECT_FALSE(has(r.out, "kills 3/2")) << "no shot after the count asked for";
 }
 
 TEST_F(HeadlessPlay, AMissionRangePastTheMissionMenuIsNotPlayed) {
