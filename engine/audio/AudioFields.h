@@ -23,7 +23,7 @@ struct FieldCodec<AudioClip> {
             return {};
         }
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
-            return "expected a clip {\"name\": text, \"length\": seconds} or null";
+            return R"(expected a clip {"name": text, "length": seconds} or null)";
         }
         if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() < 0.0f) {
             return "clip '" + j["name"].get<std::string>() + "' needs a \"length\" in seconds, 0 or more";

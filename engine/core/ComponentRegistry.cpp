@@ -102,14 +102,14 @@ FieldError resolveComponentPath(const nlohmann::json& j, ReferenceResolver* reso
 }
 
 std::string objectPathOf(const Object* target) {
-    const GameObject* object = dynamic_cast<const GameObject*>(target);
+    const auto* object = dynamic_cast<const GameObject*>(target);
     if (!object) {
         if (auto* c = dynamic_cast<const Component*>(target)) object = &c->gameObject();
     }
     if (!object) return {};
     std::string path = object->name();
     for (const Transform* t = object->transform().parent(); t; t = t->parent()) {
-        path = t->gameObject().name() + "/" + path;
+        path.insert(0, "/").insert(0, t->gameObject().name());
     }
     return path;
 }

@@ -57,6 +57,9 @@ template <class T>
 struct FieldCodec;  // defined below for each supported field type
 }
 
+// The implicit moves only move texts, a JSON value and two std::functions, none of which
+// throws; bugprone-exception-escape follows a throw inside the JSON library.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct FieldInfo {
     std::string name;
     std::string typeName;
@@ -174,7 +177,7 @@ public:
     // Registers T under `name` (again: the same kind is returned, its fields and operations
     // are rebuilt). Names are unique; a second type under a taken name is a programmer error.
     template <class T>
-    KindBuilder<T> add(std::string name) {
+    KindBuilder<T> add(const std::string& name) {
         KindInfo& info = slot(name, typeid(T));
         info.fields.clear();
         info.ops.clear();

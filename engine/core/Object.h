@@ -23,7 +23,8 @@ public:
     Object() : anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})) {}
     // A copy is a new object with its own identity: handles to the original stay with it.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Nothing is copied (the identity stays), so assigning to itself is harmless.
+    Object& operator=(const Object&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { anchor_->target = nullptr; }
 
     const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }

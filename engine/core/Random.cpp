@@ -38,7 +38,7 @@ double Random::unit() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t r = nextBits();

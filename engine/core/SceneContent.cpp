@@ -106,6 +106,14 @@ public:
         }
     }
 
+    // The one line that stands for the faults past kMaxContentFaultLines.
+    void reportUnlisted() {
+        if (report.errors <= kMaxContentFaultLines) return;
+        engine_.log().error("content " + source_ + ": ... " + std::to_string(report.errors - kMaxContentFaultLines) +
+                            " more faults in " + source_ + " (only the first " + std::to_string(kMaxContentFaultLines) +
+                            " are listed)");
+    }
+
     ContentReport report;
 
 private:
@@ -122,8 +130,7 @@ private:
     };
 
     void fault(const std::string& where, const std::string& what) {
-        ++report.errors;
-        engine_.log().error("content " + where + ": " + what);
+        if (++report.errors <= kMaxContentFaultLines) engine_.log().error("content " + where + ": " + what);
     }
 
     // Reads an included file, kept alive for the fields that point into it; empty (reported)
@@ -265,8 +272,9 @@ private:
             return;
         }
         const std::string kind = c["kind"].get<std::string>();
+        const std::string kindWhere = where + ":" + kind;
         for (auto it = c.begin(); it != c.end(); ++it) {
-            if (!isComponentKey(it.key())) fault(where + ":" + kind, "unknown key '" + it.key() + "'");
+            if (!isComponentKey(it.key())) fault(kindWhere, "unknown key '" + it.key() + "'");
         }
         if (!ComponentRegistry::global().find(kind)) {
             fault(where, "no component kind '" + kind + "'; skipped");
@@ -276,11 +284,11 @@ private:
         if (!comp) return;
         if (auto it = c.find("enabled"); it != c.end()) {
             if (it->is_boolean()) comp->setEnabled(it->get<bool>());
-            else fault(where + ":" + kind + ".enabled", "expected true or false");
+            else fault(kindWhere + ".enabled", "expected true or false");
         }
         if (auto it = c.find("fields"); it != c.end()) {
             if (!it->is_object()) {
-                fault(where + ":" + kind, "\"fields\" must be an object");
+                fault(kindWhere, "\"fields\" must be an object");
                 return;
             }
             const std::string fieldWhere = source + ": object '" + path + "'";
@@ -365,6 +373,7 @@ ContentReport loadSceneContent(Engine& engine, const nlohmann::json& document, s
     loader.document(document, fs::path(std::string(source)).lexically_normal().string(), folder, 0);
     loader.setFields();
     engine.endBatch();
+    loader.reportUnlisted();
     return loader.report;
 }
 

@@ -25,7 +25,9 @@
 // forward and across files. Bad content is reported once per fault in the log with the
 // source, the object path and the key or field; unknown keys and fields are faults too (a
 // typo must show). The faulty part is skipped and loading goes on. Awake runs only after the
-// whole document is loaded and every field is set.
+// whole document is loaded and every field is set. A document (with its includes) lists at
+// most kMaxContentFaultLines faults; the rest are counted in one last line,
+// "content FILE: ... N more faults in FILE (only the first 100 are listed)".
 //
 // Limits: a file larger than kMaxContentBytes, nested deeper than kMaxContentDepth, or
 // includes deeper than kMaxIncludeDepth (or in a cycle) are refused with one error each.
@@ -39,14 +41,15 @@ namespace eng {
 
 class Engine;
 
-inline constexpr std::size_t kMaxContentBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxContentBytes = std::size_t{16} * 1024 * 1024;
 inline constexpr int kMaxContentDepth = 64;
 inline constexpr int kMaxIncludeDepth = 8;
+inline constexpr int kMaxContentFaultLines = 100;
 
 struct ContentReport {
     int objects = 0;
     int templates = 0;
-    int errors = 0;
+    int errors = 0;  // every fault, the unlisted ones too
 };
 
 // Builds the document's templates and objects into the running scene. `source` names the

@@ -35,7 +35,7 @@ ManifestReport registerSceneManifest(Engine& engine, const std::string& contentR
         const std::string where = "scene " + std::to_string(index++) + ": ";
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
             !entry.contains("file") || !entry["file"].is_string()) {
-            fault(where, "expected { \"name\": text, \"file\": text }; skipped");
+            fault(where, R"(expected { "name": text, "file": text }; skipped)");
             continue;
         }
         for (auto it = entry.begin(); it != entry.end(); ++it) {

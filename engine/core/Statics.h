@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,7 +52,7 @@ public:
     template <class T>
     void addSingleton(std::string name, Ref<T>* field) {
         StaticInfo info;
-        info.name = name;
+        info.name = std::move(name);
         info.typeName = "singleton";
         info.get = [field]() -> nlohmann::json {
             if (T* target = field->get()) return detail::objectPathOf(target);

@@ -49,7 +49,7 @@ glm::vec3 toEulerDegrees(glm::quat q) {
 
 glm::quat lookRotation(glm::vec3 direction, glm::vec3 up) {
     const float len = glm::length(direction);
-    if (len < kEpsilon) return glm::quat(1, 0, 0, 0);
+    if (len < kEpsilon) return {1, 0, 0, 0};
     const glm::vec3 f = direction / len;
     glm::vec3 r = glm::cross(up, f);
     if (glm::length(r) < 1e-6f) {

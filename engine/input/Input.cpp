@@ -21,7 +21,9 @@ void Input::setMap(const InputMap& map) {
             if (auto c = canonicalKeyName(k)) {
                 out.push_back(*c);
             } else {
-                engine_.log().error("input map: " + where + ": unknown key '" + k + "', left out");
+                std::string line = "input map: " + where;
+                line.append(": unknown key '").append(k).append("', left out");
+                engine_.log().error(line);
             }
         }
         return out;

@@ -42,7 +42,7 @@ float CharacterController::floorNormalY() const {
 
 glm::vec3 CharacterController::pushOut(ColliderPose pose, std::uint8_t& flags, float floorY) {
     glm::vec3 position = pose.position;
-    Physics& physics = engine().service<Physics>();
+    auto& physics = engine().service<Physics>();
     if (floorY < -1.0f) floorY = floorNormalY();
     for (int pass = 0; pass < kPushPasses; ++pass) {
         pose.position = position;
@@ -137,7 +137,7 @@ std::uint8_t CharacterController::move(glm::vec3 motion) {
     }
     const float length = glm::length(motion);
     if (length < minMoveDistance) return flags_;
-    Physics& physics = engine().service<Physics>();
+    auto& physics = engine().service<Physics>();
     if (!attached()) {  // not taking part: moves freely
         transform().setPosition(transform().position() + motion);
         physics.markMoved();

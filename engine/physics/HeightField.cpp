@@ -194,7 +194,7 @@ bool HeightField::marchCell(int i, int j, float ta, float tb, glm::vec3 o, glm::
         return false;
     }
     const float s = spacing_;
-    const float fi = static_cast<float>(i), fj = static_cast<float>(j);
+    const auto fi = static_cast<float>(i), fj = static_cast<float>(j);
     // The diagonal u = v splits the cell into two planes.
     float tm = tb;
     const float dd = d.x - d.z;

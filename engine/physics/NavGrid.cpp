@@ -51,7 +51,7 @@ std::uint64_t bitsOf(float f) {
 
 // Octile distance between cells, in metres: the least cost of an 8-neighbour walk.
 float octile(int dx, int dz) {
-    const float a = static_cast<float>(std::abs(dx)), b = static_cast<float>(std::abs(dz));
+    const auto a = static_cast<float>(std::abs(dx)), b = static_cast<float>(std::abs(dz));
     return NavGrid::kCell * (std::max(a, b) + (kDiagonal - 1.0f) * std::min(a, b));
 }
 

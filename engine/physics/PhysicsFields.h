@@ -28,7 +28,7 @@ struct FieldCodec<PathLoop> {
             if (s == "pingPong") return out = PathLoop::PingPong, FieldError{};
             return "'" + s + "' is not one of once, loop, pingPong";
         }
-        return expected<PathLoop>("one of \"once\", \"loop\", \"pingPong\"", j);
+        return expected<PathLoop>(R"(one of "once", "loop", "pingPong")", j);
     }
 };
 

@@ -98,7 +98,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (Physics* p = engine().findService<Physics>()) p->detach(*this);
+    if (auto* p = engine().findService<Physics>()) p->detach(*this);
 }
 
 }  // namespace eng

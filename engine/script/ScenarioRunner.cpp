@@ -57,7 +57,7 @@ ScenarioRunner::ScenarioRunner(Engine& engine, std::string source, DumpSink sink
 
 void ScenarioRunner::load(const InputScript& script) {
     origin_ = engine_.time().unscaledTime();
-    Input& input = engine_.service<Input>();
+    auto& input = engine_.service<Input>();
     for (const auto& e : script.events) input.pushAt(origin_ + e.at, e.event);
     actions_.insert(actions_.end(), script.actions.begin(), script.actions.end());
 }
@@ -113,7 +113,7 @@ std::string ScenarioRunner::click(const ScriptAction& a) {
     if (!o) return problem;
     const auto* rect = o->getComponent<RectTransform>();
     if (!rect) return "'" + a.path + "' is not a widget (it has no RectTransform)";
-    EventSystem& events = engine_.service<EventSystem>();
+    auto& events = engine_.service<EventSystem>();
     events.pressAt(rect->screenRect(events.screenSize()).center());
     return {};
 }

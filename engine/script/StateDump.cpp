@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
@@ -27,16 +28,36 @@ nlohmann::ordered_json StateDump::capture(Engine& engine, const std::vector<std:
     dump["realTime"] = seconds(time.unscaledTime());
     dump["statics"] = nlohmann::ordered_json(StaticsTable::global().snapshot());
     dump["store"] = store(engine);
-    dump["objects"] = objects(engine);
+    nlohmann::ordered_json left = nlohmann::ordered_json::object();
+    std::string note;
+    const auto count = [&](const std::string& list, std::size_t n) {
+        if (n == 0) return;
+        left[list] = n;
+        note += (note.empty() ? "" : ", ") + std::to_string(n) + " more " + list;
+    };
+    dump["objects"] = nlohmann::ordered_json::array();
+    count("objects", objects(engine, dump["objects"]));
     nlohmann::ordered_json byKind = nlohmann::ordered_json::object();
-    for (const auto& kind : kinds) byKind[kind] = components(engine, kind);
+    for (const auto& kind : kinds) {
+        byKind[kind] = nlohmann::ordered_json::array();
+        count(kind, components(engine, kind, byKind[kind]));
+    }
     dump["components"] = std::move(byKind);
+    if (!note.empty()) {
+        dump["truncated"] = std::move(left);
+        engine.log().write("state dump: truncated: " + note + " not listed (the first " +
+                           std::to_string(kMaxDumpEntries) + " of each are)");
+    }
     return dump;
 }
 
-nlohmann::ordered_json StateDump::objects(Engine& engine) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+std::size_t StateDump::objects(Engine& engine, nlohmann::ordered_json& out) {
+    std::size_t left = 0;
     for (GameObject* o : engine.objects()) {
+        if (out.size() >= kMaxDumpEntries) {
+            ++left;
+            continue;
+        }
         nlohmann::ordered_json entry = {{"path", detail::objectPathOf(o)},
                                 {"active", o->activeSelf()},
                                 {"inHierarchy", o->activeInHierarchy()}};
@@ -45,16 +66,20 @@ nlohmann::ordered_json StateDump::objects(Engine& engine) {
         if (const auto* button = o->getComponent<Button>()) entry["interactable"] = button->interactable;
         out.push_back(std::move(entry));
     }
-    return out;
+    return left;
 }
 
-nlohmann::ordered_json StateDump::components(Engine& engine, const std::string& kind) {
-    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+std::size_t StateDump::components(Engine& engine, const std::string& kind, nlohmann::ordered_json& out) {
+    std::size_t left = 0;
     const KindInfo* info = ComponentRegistry::global().find(kind);
-    if (!info) return out;
+    if (!info) return left;
     for (GameObject* o : engine.objects()) {
         for (const auto& c : o->components()) {
             if (c->kind() != info) continue;
+            if (out.size() >= kMaxDumpEntries) {
+                ++left;
+                continue;
+            }
             nlohmann::ordered_json fields = nlohmann::ordered_json::object();
             for (const auto& f : info->fields) fields[f.name] = nlohmann::ordered_json(f.get(*c));
             out.push_back({{"path", detail::objectPathOf(o)},
@@ -63,7 +88,7 @@ nlohmann::ordered_json StateDump::components(Engine& engine, const std::string& 
                            {"fields", std::move(fields)}});
         }
     }
-    return out;
+    return left;
 }
 
 nlohmann::ordered_json StateDump::store(Engine& engine) {

@@ -15,6 +15,13 @@
 // read as the object's path (or null), component references as "path:Kind". Times are rounded
 // to the nanosecond (`seconds`). "t" is the real
 // time of the run, so it equals "realTime" (both are kept: "t" is the time base of scripts).
+//
+// Size. `objects` and each kind's list hold at most kMaxDumpEntries entries, the first ones in
+// the stable order, so a run with a huge scene writes bounded dumps. A cut dump says so twice:
+// a last member "truncated": {"objects": N, KIND: N} (how many entries were left out of each
+// cut list) and one log line, "state dump: truncated: N more objects, N more KIND not listed
+// (the first 10000 of each are)".
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +30,8 @@
 namespace eng {
 
 class Engine;
+
+inline constexpr std::size_t kMaxDumpEntries = 10000;
 
 class StateDump {
 public:
@@ -33,8 +42,9 @@ public:
     static double seconds(double t);
 
 private:
-    static nlohmann::ordered_json objects(Engine& engine);
-    static nlohmann::ordered_json components(Engine& engine, const std::string& kind);
+    // Each appends at most kMaxDumpEntries entries and returns how many it left out.
+    static std::size_t objects(Engine& engine, nlohmann::ordered_json& out);
+    static std::size_t components(Engine& engine, const std::string& kind, nlohmann::ordered_json& out);
     static nlohmann::ordered_json store(Engine& engine);
 };
 

@@ -152,7 +152,8 @@ AtomicWrite writeFileAtomically(const std::filesystem::path& file, std::string_v
 std::string tooLargeText(const std::filesystem::path& file, std::size_t size, std::size_t maxBytes) {
     std::string text = file.string() + " is " + std::to_string(size) + " bytes, more than the limit of " +
                        std::to_string(maxBytes) + " bytes";
-    if (maxBytes % (1024 * 1024) == 0) text += " (" + std::to_string(maxBytes / (1024 * 1024)) + " MiB)";
+    constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+    if (maxBytes % kMiB == 0) text += " (" + std::to_string(maxBytes / kMiB) + " MiB)";
     return text;
 }
 
@@ -228,7 +229,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
         return {};
     }
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const std::filesystem::path aside = damagedName(file, n);
+        std::filesystem::path aside = damagedName(file, n);
         const int err = renameNoReplace(file, aside);
         if (err == EEXIST) continue;
         if (err != 0) {
@@ -245,7 +246,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 
 std::filesystem::path copyAside(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const std::filesystem::path aside = damagedName(file, n);
+        std::filesystem::path aside = damagedName(file, n);
         FileDescriptor fd(FileOps::current().open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (fd.get() < 0) {
             if (errno != EEXIST) {

@@ -12,7 +12,7 @@ static_assert(sizeof(int) == 4, "saved integers are 32-bit");
 
 KeyValueStore::KeyValueStore(Log* log) : log_(log) {}
 
-KeyValueStore::KeyValueStore(std::filesystem::path file, Log* log, Sharing sharing)
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, Log* log, Sharing sharing)
     : file_(followLinks(file)), log_(log) {
     lock(sharing);
     load();
@@ -102,7 +102,7 @@ KeyValueStore::ImportResult KeyValueStore::importJson(std::string_view text, std
         return ImportResult::BadDocument;
     }
     if (!decoded.absent.empty()) {
-        problem = decoded.absent.front() + " is missing (an import needs \"ints\" and \"texts\"; either may be {})";
+        problem = decoded.absent.front() + R"( is missing (an import needs "ints" and "texts"; either may be {}))";
         return ImportResult::BadDocument;
     }
     if (readOnly_) {

@@ -74,7 +74,7 @@ public:
     // In memory only.
     explicit KeyValueStore(Log* log = nullptr);
     // Loads `file` (a missing file is an empty store; the folder must exist for writes).
-    explicit KeyValueStore(std::filesystem::path file, Log* log = nullptr, Sharing sharing = Sharing::None);
+    explicit KeyValueStore(const std::filesystem::path& file, Log* log = nullptr, Sharing sharing = Sharing::None);
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 

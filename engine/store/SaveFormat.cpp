@@ -137,7 +137,7 @@ std::string checkEnvelope(const Json& doc) {
     if (!doc.is_object()) return "the top level is not a JSON object";
     auto format = doc.find("format");
     if (format == doc.end() || *format != kSaveFormatName)
-        return "\"format\" is not \"" + std::string(kSaveFormatName) + "\"";
+        return R"("format" is not ")" + std::string(kSaveFormatName) + "\"";
     auto version = doc.find("version");
     if (version == doc.end() || !version->is_number_integer())
         return "\"version\" is missing or not a whole number";
@@ -206,12 +206,12 @@ DecodedSave decodeSave(std::string_view text) {
     if (auto it = doc.find("ints"); it != doc.end()) {
         readInts(*it, out);
     } else {
-        out.absent.push_back("\"ints\"");
+        out.absent.emplace_back("\"ints\"");
     }
     if (auto it = doc.find("texts"); it != doc.end()) {
         readTexts(*it, out);
     } else {
-        out.absent.push_back("\"texts\"");
+        out.absent.emplace_back("\"texts\"");
     }
     return out;
 }

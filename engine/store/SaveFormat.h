@@ -48,7 +48,7 @@ inline constexpr int kMaxSaveNesting = 16;
 // The largest save file read or imported. A save of the game's keys is a few kilobytes; a file
 // past this is refused unread (a hostile import, or a file that is no save), and the store
 // never writes one it could not read back.
-inline constexpr std::size_t kMaxSaveBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{16} * 1024 * 1024;
 
 // Pretty-printed, sorted, ending with a newline. Every key and text must be valid UTF-8 (the
 // store refuses others); no byte is ever replaced.

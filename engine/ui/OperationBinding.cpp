@@ -32,8 +32,8 @@ void OperationBinding::invoke(Engine& engine, const Value& eventValue, const std
 
 void invokeAll(const std::vector<OperationBinding>& bindings, Engine& engine, const Value& eventValue,
                const std::string& source) {
-    // Copy: a receiver may rewire the widget it was called from.
-    const auto snapshot = bindings;
+    // Copy: a receiver may rewire the widget it was called from, changing `bindings` under the walk.
+    const auto snapshot = bindings;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& b : snapshot) b.invoke(engine, eventValue, source);
 }
 
@@ -69,7 +69,7 @@ nlohmann::json FieldCodec<OperationBinding>::toJson(const OperationBinding& b) {
 
 FieldError FieldCodec<OperationBinding>::fromJson(const nlohmann::json& j, OperationBinding& out,
                                                   ReferenceResolver* resolver) {
-    if (!j.is_object()) return std::string("expected {\"target\", \"op\"}, got ") + j.type_name();
+    if (!j.is_object()) return std::string(R"(expected {"target", "op"}, got )") + j.type_name();
     if (!j.contains("op") || !j["op"].is_string() || j["op"].get<std::string>().empty()) {
         return "\"op\" must name an operation";
     }

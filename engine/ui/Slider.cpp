@@ -23,7 +23,7 @@ namespace {
 std::string pathOf(const GameObject& object) {
     std::string path = object.name();
     for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-        path = t->gameObject().name() + "/" + path;
+        path.insert(0, "/").insert(0, t->gameObject().name());
     }
     return path;
 }

@@ -78,3 +78,27 @@ TEST(SceneContent, UnreadableOrMalformedFilesBuildNothing) {
     EXPECT_EQ(eng::loadSceneContent(engine, nlohmann::json::array(), "list.json").errors, 1);
     EXPECT_EQ(engine.objectCount(), 0u);
 }
+
+TEST(SceneContent, AFileFullOfFaultsListsTheFirstHundredThenCountsTheRestInOneLine) {
+    for (const int faults : {eng::kMaxContentFaultLines, 250}) {
+        SCOPED_TRACE(faults);
+        nlohmann::json doc = {{"objects", nlohmann::json::array()}};
+        for (int i = 0; i < faults; ++i) doc["objects"].push_back({{"name", "O" + std::to_string(i)}, {"layer", 99}});
+        eng::Engine engine;
+        const auto report = eng::loadSceneContent(engine, doc, "crowd.json");
+
+        EXPECT_EQ(report.errors, faults) << "every fault counts, listed or not";
+        EXPECT_EQ(report.objects, faults) << "the faulty keys are skipped, the objects built";
+        EXPECT_EQ(engine.log().count(".layer: expected a whole number"), std::size_t(eng::kMaxContentFaultLines));
+        EXPECT_TRUE(engine.log().contains("content crowd.json: O99.layer")) << "the first hundred are the ones listed";
+        EXPECT_FALSE(engine.log().contains("O100.layer"));
+        const std::string more = "error: content crowd.json: ... " + std::to_string(faults - eng::kMaxContentFaultLines) +
+                                 " more faults in crowd.json (only the first 100 are listed)";
+        if (faults > eng::kMaxContentFaultLines) {
+            ASSERT_FALSE(engine.log().lines().empty());
+            EXPECT_EQ(engine.log().lines().back(), more);
+        } else {
+            EXPECT_FALSE(engine.log().contains("more faults")) << "nothing is cut at the limit itself";
+        }
+    }
+}
