@@ -28,7 +28,7 @@ std::optional<double> MDownload::parseVersion(std::string_view text) {
 std::string MDownload::numberText(double value) {
     char out[64];
     const auto result = std::to_chars(out, out + sizeof out, value);
-    return std::string(out, result.ptr);
+    return {out, result.ptr};
 }
 
 void MDownload::Start() {

@@ -26,7 +26,7 @@ struct ParsedRootObject;
 struct RootObject {
     std::vector< ::MPlatform> MPlatform;
 
-    static constexpr std::size_t kMaxBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
     static constexpr int kMaxDepth = 8;
     static constexpr double kMaxVersion = 1e9;
 

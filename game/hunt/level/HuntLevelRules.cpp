@@ -29,7 +29,7 @@ std::string HuntLevelRules::numberText(float value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return "0";
-    return std::string(buffer, end);
+    return {buffer, end};
 }
 
 void HuntLevelRules::reportMissing(eng::Log& log, const char* what, int index, std::size_t size) {

@@ -42,7 +42,7 @@ void GunSelectionPanel::OnDisable() {
 GunStats* GunSelectionPanel::statsOf(int index) {
     eng::GameObject* rifle = MenuUi::entry(*this, guns, index, "guns");
     if (!rifle) return nullptr;
-    GunStats* stats = rifle->getComponent<GunStats>();
+    auto* stats = rifle->getComponent<GunStats>();
     if (!stats) MenuUi::skipped(*this, "rifle '" + rifle->name() + "' has no GunStats");
     return stats;
 }

@@ -29,7 +29,7 @@ glm::vec3 directionOf(glm::vec3 v, glm::vec3 fallback) {
 
 void BulletFlight::Awake() {
     initialPosition = transform().position();
-    ActionCamera* camera = engine().findObjectOfType<ActionCamera>();
+    auto* camera = engine().findObjectOfType<ActionCamera>();
     if (!camera) return;
     actionPreset = camera->Preset;
     if (ActionPreset* preset = actionPreset.get()) preset->Shoot(gameObject());

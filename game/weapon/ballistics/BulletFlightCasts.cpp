@@ -189,7 +189,7 @@ void BulletFlight::predictTrajectory() {
             eng::Collider* collider = physics.colliderOf(hit.collider);
             eng::GameObject* object = collider ? &collider->gameObject() : nullptr;
             if (!object || ignoredTag(object->tag())) continue;
-            BulletHitReceiver* receiver = object->getComponent<BulletHitReceiver>();
+            auto* receiver = object->getComponent<BulletHitReceiver>();
             if (!receiver) continue;
             ActionPreset* preset = actionPreset.get();
             if (preset && !firsthited) preset->FirstDetected(*this, *receiver, hit.point);

@@ -62,8 +62,11 @@ void Gun::spawnBullet() {
         reportOnce(saidNoCamera_, "has no NormalCamera: no bullet is spawned");
         return;
     }
-    const glm::vec3 centre = camera->screenToWorldPoint(static_cast<float>(camera->pixelWidth() / 2),
-                                                        static_cast<float>(camera->pixelHeight() / 2), 0.0f);
+    // The centre pixel, a whole one (halves rounded down), as the screen's centre has always been found.
+    const int centreX = camera->pixelWidth() / 2;
+    const int centreY = camera->pixelHeight() / 2;
+    const glm::vec3 centre =
+        camera->screenToWorldPoint(static_cast<float>(centreX), static_cast<float>(centreY), 0.0f);
     eng::GameObject& copy = engine().instantiate(*Bullets, centre, camera->transform().rotation());
     bullet = &copy;
     const int r1 = random().range(-Spread, Spread);
