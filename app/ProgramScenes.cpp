@@ -21,7 +21,7 @@ bool endsWith(const std::string& text, std::string_view end) {
 
 // The largest scenario script read. The game's scripts are a few hundred lines; a file past
 // this is refused before a byte of it is read, so a huge file costs neither time nor memory.
-constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} * 1024 * 1024;
 
 // The script's text, or empty (reported) when it cannot be read. A named pipe or a device is
 // refused without waiting on it.
@@ -61,7 +61,7 @@ std::string resolveScene(eng::Engine& engine, const std::string& asked, std::str
             std::cerr << program << ": no scene file '" << asked << "'\n";
             return {};
         }
-        const std::string name = std::filesystem::path(asked).stem().string();
+        std::string name = std::filesystem::path(asked).stem().string();
         scenes.add(name, [asked](eng::Engine& e) { eng::loadSceneFile(e, asked); });
         return name;
     }
