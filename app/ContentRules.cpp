@@ -1,6 +1,7 @@
 #include "app/ContentRules.h"
 
 #include <numeric>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,7 @@ namespace app {
 
 std::string objectPath(const eng::GameObject& o) {
     std::string path = o.name();
-    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent()) path.insert(0, "/").insert(0, t->gameObject().name());
     return path;
 }
 
@@ -32,7 +33,7 @@ std::string count(std::size_t n, const char* word, const char* plural = nullptr)
 
 class Rules {
 public:
-    Rules(const eng::Engine& engine, const std::string& file) : engine_(engine), file_(file) {}
+    Rules(const eng::Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
     std::vector<std::string> run() {
         for (eng::GameObject* o : engine_.objects()) {

@@ -1,4 +1,5 @@
 // `sniper`: the game's command-line program.
+#include <exception>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -12,7 +13,9 @@
 #include "app/desktop/PlayCommand.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
 #ifdef SNIPER_HAS_DESKTOP
     constexpr bool kDesktop = true;
 #else
@@ -41,4 +44,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Every command reports its own errors; anything that still escapes is a fault of ours, said
+    // plainly rather than left to end the process without a word.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "sniper: unexpected error: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "sniper: unexpected error\n";
+    }
+    return 1;
 }

@@ -49,7 +49,7 @@ const Zone& zoneOf(PlayMode mode, int level) { return mode == PlayMode::Missions
 // The object's path from its scene root, "Missions/Mission 2/M2 Wolf 1".
 std::string pathOf(const eng::GameObject& object) {
     std::string path = object.name();
-    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent()) path.insert(0, "/").insert(0, t->gameObject().name());
     return path;
 }
 

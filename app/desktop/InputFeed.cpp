@@ -19,8 +19,8 @@ namespace {
 
 // The engine's name of an SDL key, or "" for a key the engine does not know.
 std::string keyName(SDL_Keycode code) {
-    if (code >= SDLK_a && code <= SDLK_z) return std::string(1, static_cast<char>('a' + (code - SDLK_a)));
-    if (code >= SDLK_0 && code <= SDLK_9) return std::string(1, static_cast<char>('0' + (code - SDLK_0)));
+    if (code >= SDLK_a && code <= SDLK_z) return {static_cast<char>('a' + (code - SDLK_a))};
+    if (code >= SDLK_0 && code <= SDLK_9) return {static_cast<char>('0' + (code - SDLK_0))};
     if (code >= SDLK_F1 && code <= SDLK_F12) return "f" + std::to_string(code - SDLK_F1 + 1);
     switch (code) {
     case SDLK_SPACE: return "space";
@@ -71,7 +71,7 @@ void InputFeed::afterFrame() {
 }
 
 bool InputFeed::handle(const SDL_Event& event) {
-    eng::Input& input = engine_.service<eng::Input>();
+    auto& input = engine_.service<eng::Input>();
     switch (event.type) {
     case SDL_QUIT: return false;
     case SDL_KEYDOWN: key(event.key, true); break;
@@ -80,7 +80,7 @@ bool InputFeed::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: mouseButton(event.button, false); break;
     case SDL_MOUSEMOTION:
         if (captured_) {
-            const float up = static_cast<float>(invertLook ? event.motion.yrel : -event.motion.yrel);
+            const auto up = static_cast<float>(invertLook ? event.motion.yrel : -event.motion.yrel);
             input.push(eng::InputEvent::mouseMove(sensitivity * static_cast<float>(event.motion.xrel), sensitivity * up));
         }
         else if (dragging_) dragSlider(event.motion.x);

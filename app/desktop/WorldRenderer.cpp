@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -270,14 +271,14 @@ WorldRenderer::Mesh WorldRenderer::makeMesh(const std::vector<float>& data) {
     for (unsigned a = 0; a < 3; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float),
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a * 3 * sizeof(float))));
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 3 * sizeof(float))));
     }
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     for (unsigned a = 0; a < 5; ++a) {
         glEnableVertexAttribArray(3 + a);
         glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, sizeof(WorldInstance),
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a * 4 * sizeof(float))));
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 4 * sizeof(float))));
         glVertexAttribDivisor(3 + a, 1);
     }
     glBindVertexArray(0);

@@ -18,7 +18,7 @@ void MGameController::ActivateDrone() {
     Show(player, false, "player");
     Show(droneCamera, true, "droneCamera");
     if (eng::GameObject* cameraObject = droneCamera.get()) {
-        eng::Camera* camera = cameraObject->getComponent<eng::Camera>();
+        auto* camera = cameraObject->getComponent<eng::Camera>();
         if (!camera) skipped_.report(*this, "camera on droneCamera");
         PointWaterAt(camera);
     }

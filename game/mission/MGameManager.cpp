@@ -2,7 +2,7 @@
 
 MGameManager& MGameManager::Instance() {
     // Made on first use and kept until the process ends.
-    static MGameManager* record = new MGameManager();
+    static auto* record = new MGameManager();
     return *record;
 }
 

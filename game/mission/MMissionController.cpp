@@ -55,7 +55,7 @@ void MMissionController::SpawnAnimal(std::size_t index) {
     }
     eng::GameObject& copy = engine().instantiate(*original);
     spawnedObj.emplace_back(&copy);
-    eng::WaypointMover* mover = copy.getComponentInChildren<eng::WaypointMover>(true);
+    auto* mover = copy.getComponentInChildren<eng::WaypointMover>(true);
     eng::GameObject* path = paths[index].get();
     const std::string entry = "[" + std::to_string(index) + "]";
     if (!mover) skipped_.report(*this, "waypoint mover on animals" + entry);
