@@ -33,7 +33,8 @@ struct Options {
 std::map<std::string, std::string> sceneFiles(const std::string& root) {
     std::map<std::string, std::string> files;
     nlohmann::json manifest;
-    if (!eng::readContentFile(root + "/" + eng::kSceneManifestFile, manifest).empty() || !manifest.is_object()) return files;
+    if (!eng::readContentFile(root + "/" + eng::kSceneManifestFile, manifest).empty() || !manifest.is_object())
+        return files;
     const auto scenes = manifest.find("scenes");
     if (scenes == manifest.end() || !scenes->is_array()) return files;
     for (const auto& entry : *scenes) {
@@ -59,11 +60,13 @@ void checkBindings(eng::Engine& engine, const std::vector<eng::OperationBinding>
         for (const auto& c : target->components()) {
             if (const auto* kind = c->kind(); kind && kind->op(b.operation)) taken = true;
         }
-        if (!taken) problems.push_back(where + ": no component of '" + objectPath(*target) + "' takes '" + b.operation + "'");
+        if (!taken)
+            problems.push_back(where + ": no component of '" + objectPath(*target) + "' takes '" + b.operation + "'");
     }
 }
 
-std::vector<std::string> checkScene(const std::string& root, int index, const std::map<std::string, std::string>& files) {
+std::vector<std::string> checkScene(const std::string& root, int index,
+                                    const std::map<std::string, std::string>& files) {
     std::vector<std::string> problems;
     eng::Engine engine;
     engine.service<eng::Input>().setMap(game::defaultInputMap());
@@ -83,7 +86,8 @@ std::vector<std::string> checkScene(const std::string& root, int index, const st
     for (eng::GameObject* o : engine.objects()) {
         for (const auto& c : o->components()) {
             const std::string where = sceneFile + ": " + objectPath(*o) + ":" + c->kindName();
-            if (auto* button = dynamic_cast<eng::Button*>(c.get())) checkBindings(engine, button->onClick, where, problems);
+            if (auto* button = dynamic_cast<eng::Button*>(c.get()))
+                checkBindings(engine, button->onClick, where, problems);
             if (auto* slider = dynamic_cast<eng::Slider*>(c.get())) {
                 checkBindings(engine, slider->onValueChanged, where, problems);
             }

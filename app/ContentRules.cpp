@@ -17,7 +17,8 @@ namespace app {
 
 std::string objectPath(const eng::GameObject& o) {
     std::string path = o.name();
-    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent()) path.insert(0, "/").insert(0, t->gameObject().name());
+    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent())
+        path.insert(0, "/").insert(0, t->gameObject().name());
     return path;
 }
 
@@ -64,12 +65,14 @@ private:
     // A per-level table must have an entry for each of `needed` levels, entry 0 being level
     // `firstLevel`: one line naming the levels left without.
     template <class T>
-    void table(const eng::Component& c, const char* name, const std::vector<T>& values, int needed, int firstLevel = 0) {
+    void table(const eng::Component& c, const char* name, const std::vector<T>& values, int needed,
+               int firstLevel = 0) {
         if (static_cast<int>(values.size()) >= needed) return;
         const int from = firstLevel + static_cast<int>(values.size());
         const int last = firstLevel + needed - 1;
         report(c, std::string(name) + " has " + count(values.size(), "entry", "entries") + ": no entry for level" +
-                      (from == last ? " " + std::to_string(from) : "s " + std::to_string(from) + "-" + std::to_string(last)));
+                      (from == last ? " " + std::to_string(from)
+                                    : "s " + std::to_string(from) + "-" + std::to_string(last)));
     }
 
     // What the HUD counts to for `level` must be what the level spawns.
@@ -77,8 +80,8 @@ private:
         if (!hud || static_cast<std::size_t>(level) >= hud->kills.size()) return;
         const int target = hud->kills[static_cast<std::size_t>(level)];
         if (target != spawned) {
-            report(*hud, "level " + std::to_string(level) + ": kills is " + std::to_string(target) + " but the level spawns " +
-                             std::to_string(spawned));
+            report(*hud, "level " + std::to_string(level) + ": kills is " + std::to_string(target) +
+                             " but the level spawns " + std::to_string(spawned));
         }
     }
 
@@ -132,8 +135,8 @@ private:
             }
             const auto* variant = object->getComponent<MissionController>();
             if (!variant) {
-                report(*manager, "level " + std::to_string(level) + ": '" + objectPath(*object) +
-                                     "' has no MissionController");
+                report(*manager,
+                       "level " + std::to_string(level) + ": '" + objectPath(*object) + "' has no MissionController");
                 continue;
             }
             levelObject(*variant, level, hud);
@@ -146,12 +149,13 @@ private:
             if (!v.TargetsObject[t]) report(v, at + "TargetsObject[" + std::to_string(t) + "] is empty");
         }
         if (v.TargetCount.size() != v.TargetsObject.size()) {
-            report(v, at + count(v.TargetCount.size(), "TargetCount entry", "TargetCount entries") + " for " + count(v.TargetsObject.size(), "template"));
+            report(v, at + count(v.TargetCount.size(), "TargetCount entry", "TargetCount entries") + " for " +
+                          count(v.TargetsObject.size(), "template"));
         }
         const int sum = std::accumulate(v.TargetCount.begin(), v.TargetCount.end(), 0);
         if (sum != v.Total_TargetCount) {
-            report(v, at + "Total_TargetCount is " + std::to_string(v.Total_TargetCount) + " but TargetCount adds up to " +
-                          std::to_string(sum));
+            report(v, at + "Total_TargetCount is " + std::to_string(v.Total_TargetCount) +
+                          " but TargetCount adds up to " + std::to_string(sum));
         }
         const std::size_t points = childCount(v.Targets_Root);
         if (sum > 0 && static_cast<std::size_t>(sum) > points) {

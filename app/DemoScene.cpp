@@ -71,7 +71,8 @@ void registerDemoKinds() {
     auto& registry = eng::ComponentRegistry::global();
     registry.add<Beacon>("Beacon").field("interval", &Beacon::interval).op("Blink", &Beacon::Blink);
     registry.add<Trigger>("Trigger");
-    registry.add<Spinner>("Spinner").field("degreesPerSecond", &Spinner::degreesPerSecond)
+    registry.add<Spinner>("Spinner")
+        .field("degreesPerSecond", &Spinner::degreesPerSecond)
         .field("watch", &Spinner::watch)
         .op("Report", &Spinner::Report);
 }

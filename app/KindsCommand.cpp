@@ -85,7 +85,8 @@ void addKindsCommand(CLI::App& cli, int& exitCode) {
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    auto* cmd = cli.add_subcommand("kinds", "List the component kinds, their fields and operations, and the static fields");
+    auto* cmd =
+        cli.add_subcommand("kinds", "List the component kinds, their fields and operations, and the static fields");
     cmd->add_option("kind", options->kinds, "Only these kinds");
     cmd->add_flag("--json", options->json, "One JSON object instead of text");
     cmd->callback([options, &exitCode] { exitCode = listKinds(options->kinds, options->json); });

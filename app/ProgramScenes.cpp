@@ -29,16 +29,21 @@ std::optional<std::string> readScript(const std::string& path, std::string_view 
     std::string text;
     std::string error;
     switch (eng::readWholeFile(path, text, error, kMaxScriptBytes)) {
-    case eng::ReadStatus::Ok: return text;
-    case eng::ReadStatus::TooLarge: std::cerr << program << ": the input script " << error << "; nothing runs\n"; break;
-    case eng::ReadStatus::NotAFile:
-        std::cerr << program << ": cannot read the input script '" << path << "': "
-                  << (std::filesystem::is_directory(path) ? "it is a folder" : "it is not a regular file") << '\n';
-        break;
-    case eng::ReadStatus::Missing:
-        std::cerr << program << ": cannot read the input script '" << path << "': no such file\n";
-        break;
-    case eng::ReadStatus::Failed: std::cerr << program << ": cannot read the input script: " << error << '\n'; break;
+        case eng::ReadStatus::Ok: return text;
+        case eng::ReadStatus::TooLarge:
+            std::cerr << program << ": the input script " << error << "; nothing runs\n";
+            break;
+        case eng::ReadStatus::NotAFile:
+            std::cerr << program << ": cannot read the input script '" << path
+                      << "': " << (std::filesystem::is_directory(path) ? "it is a folder" : "it is not a regular file")
+                      << '\n';
+            break;
+        case eng::ReadStatus::Missing:
+            std::cerr << program << ": cannot read the input script '" << path << "': no such file\n";
+            break;
+        case eng::ReadStatus::Failed:
+            std::cerr << program << ": cannot read the input script: " << error << '\n';
+            break;
     }
     return std::nullopt;
 }
@@ -87,6 +92,5 @@ std::optional<eng::InputScript> loadScript(const std::string& path, std::string_
     for (const auto& error : script.errors) std::cerr << program << ": " << error << '\n';
     return std::nullopt;
 }
-
 
 }  // namespace app

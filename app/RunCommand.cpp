@@ -84,8 +84,8 @@ int run(const RunOptions& options) {
     }
 
     output.collect(engine.log());
-    const std::time_t start =
-        options.wallclock.empty() ? eng::ScriptedWallClock::kDefaultStart : *eng::ScriptedWallClock::parseDate(options.wallclock);
+    const std::time_t start = options.wallclock.empty() ? eng::ScriptedWallClock::kDefaultStart
+                                                        : *eng::ScriptedWallClock::parseDate(options.wallclock);
     auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), start);
     eng::ScenarioRunner runner(engine, options.input, [&](const nlohmann::ordered_json& state) {
         output.dump(engine.time().unscaledTime(), state);

@@ -113,8 +113,7 @@ std::optional<int> parseInt32(const std::string& text) {
     const char* last = text.data() + text.size();
     auto [end, error] = std::from_chars(text.data(), last, value);
     if (error == std::errc::result_out_of_range && end == last) {
-        std::cerr << "sniper save set: " << text
-                  << " is outside the 32-bit range -2147483648..2147483647\n";
+        std::cerr << "sniper save set: " << text << " is outside the 32-bit range -2147483648..2147483647\n";
         return std::nullopt;
     }
     if (error != std::errc() || end != last) {
@@ -167,11 +166,11 @@ int runImport(const SaveArgs& args) {
     if (int refused = store.refusal(true)) return refused;
     std::string problem;
     switch (store->importJson(text, problem)) {
-    case eng::KeyValueStore::ImportResult::Imported: return kDone;
-    case eng::KeyValueStore::ImportResult::BadDocument:
-        std::cerr << "sniper save import: " << args.file << ": " << problem << "; the store is unchanged\n";
-        return kBadInput;
-    case eng::KeyValueStore::ImportResult::WriteFailed: break;
+        case eng::KeyValueStore::ImportResult::Imported: return kDone;
+        case eng::KeyValueStore::ImportResult::BadDocument:
+            std::cerr << "sniper save import: " << args.file << ": " << problem << "; the store is unchanged\n";
+            return kBadInput;
+        case eng::KeyValueStore::ImportResult::WriteFailed: break;
     }
     std::cerr << "sniper save import: could not write the save (" << problem << "); the store is unchanged\n";
     return kFailed;
@@ -203,8 +202,7 @@ CLI::App* addAction(CLI::App& save, const char* name, const char* help, Action a
 void addSaveCommand(CLI::App& cli, int& exitCode) {
     auto args = std::make_shared<SaveArgs>();
     CLI::App* save = cli.add_subcommand("save", "Inspect and edit a save file");
-    save->add_option("--store", args->store,
-                     "Save file (default: $SNIPER_STORE, then the user's data folder)");
+    save->add_option("--store", args->store, "Save file (default: $SNIPER_STORE, then the user's data folder)");
     save->require_subcommand(0, 1);
     save->allow_extras();
     save->callback([save] {
@@ -217,7 +215,8 @@ void addSaveCommand(CLI::App& cli, int& exitCode) {
 
     addAction(*save, "list", "Print every key: KEY TYPE VALUE", runList, args, exitCode);
     addAction(*save, "get", "Print the value of KEY (exit 1 when absent)", runGet, args, exitCode)
-        ->add_option("KEY", args->key, "Key")->required();
+        ->add_option("KEY", args->key, "Key")
+        ->required();
     CLI::App* set = addAction(*save, "set", "Store a 32-bit integer under KEY", runSet, args, exitCode);
     set->add_option("KEY", args->key, "Key")->required();
     set->add_option("INTEGER", args->value, "Value, -2147483648..2147483647")->required();
@@ -225,9 +224,9 @@ void addSaveCommand(CLI::App& cli, int& exitCode) {
     setText->add_option("KEY", args->key, "Key")->required();
     setText->add_option("TEXT", args->value, "Value")->required();
     addAction(*save, "export", "Print the store as JSON", runExport, args, exitCode);
-    addAction(*save, "import", "Replace the store with a JSON file (as export prints it)", runImport, args,
-              exitCode)
-        ->add_option("FILE", args->file, "JSON file")->required();
+    addAction(*save, "import", "Replace the store with a JSON file (as export prints it)", runImport, args, exitCode)
+        ->add_option("FILE", args->file, "JSON file")
+        ->required();
 }
 
 }  // namespace app

@@ -15,7 +15,6 @@
 
 namespace app {
 
-std::optional<std::filesystem::path> resolveStorePath(const std::optional<std::string>& cliValue,
-                                                      std::string& problem);
+std::optional<std::filesystem::path> resolveStorePath(const std::optional<std::string>& cliValue, std::string& problem);
 
 }  // namespace app

@@ -1,12 +1,12 @@
 // Replays files through a fuzz target's entry point without libFuzzer, so the seed corpus and
 // every past finding run as ordinary tests in every build:
 //   replay_TARGET FILE_OR_FOLDER...
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>

@@ -49,7 +49,8 @@ const Zone& zoneOf(PlayMode mode, int level) { return mode == PlayMode::Missions
 // The object's path from its scene root, "Missions/Mission 2/M2 Wolf 1".
 std::string pathOf(const eng::GameObject& object) {
     std::string path = object.name();
-    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent()) path.insert(0, "/").insert(0, t->gameObject().name());
+    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent())
+        path.insert(0, "/").insert(0, t->gameObject().name());
     return path;
 }
 
@@ -59,7 +60,12 @@ bool isLockColour(const glm::vec4& c) { return c == glm::vec4(0.0f, 1.0f, 0.0f, 
 
 Autopilot::Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report,
                      LevelRange levels, PlayMode mode)
-    : engine_(engine), runner_(runner), screen_(screen), report_(report), levels_(levels), mode_(mode),
+    : engine_(engine),
+      runner_(runner),
+      screen_(screen),
+      report_(report),
+      levels_(levels),
+      mode_(mode),
       level_(levels.first) {
     if (mode_ == PlayMode::Missions) report_.setPlayWord("mission");
 }
@@ -111,8 +117,10 @@ void Autopilot::afterFrame() {
     }
     const std::string& scene = engine_.scenes().activeName();
     const bool missions = mode_ == PlayMode::Missions;
-    if (scene == "DinoMainMenu") missions ? missionMenu() : menu();
-    else if (scene == "DinoIsland") missions ? missionIsland() : island();
+    if (scene == "DinoMainMenu")
+        missions ? missionMenu() : menu();
+    else if (scene == "DinoIsland")
+        missions ? missionIsland() : island();
 }
 
 void Autopilot::menu() {
@@ -124,10 +132,10 @@ void Autopilot::menu() {
     } else if (screen_.shown("Canvas/Shop")) {
         click("Canvas/Shop/Select");
     } else if (screen_.shown("Canvas/Levels")) {
-        if (!screen_.find(levelButton)) return stop("the level selection has no button for level " + std::to_string(level_));
+        if (!screen_.find(levelButton))
+            return stop("the level selection has no button for level " + std::to_string(level_));
         if (screen_.shown(levelButton + "/Lock")) {
-            return stop("level " + std::to_string(level_) +
-                        " is locked in this save: win the levels before it first");
+            return stop("level " + std::to_string(level_) + " is locked in this save: win the levels before it first");
         }
         click(screen_.shown(levelButton + "/Frame") && screen_.shown("Canvas/Levels/Start") ? "Canvas/Levels/Start"
                                                                                             : levelButton);
@@ -151,7 +159,8 @@ void Autopilot::missionMenu() {
     } else if (screen_.shown(list)) {
         if (!screen_.find(button)) return stop("the mission selection has no mission " + std::to_string(level_));
         if (screen_.shown(button + "/Lock")) {
-            return stop("mission " + std::to_string(level_) + " is locked in this save: win the missions before it first");
+            return stop("mission " + std::to_string(level_) +
+                        " is locked in this save: win the missions before it first");
         }
         click(button);
     } else if (screen_.shown("Canvas/Selection")) {
@@ -194,9 +203,9 @@ void Autopilot::missionIsland() {
         levelOpen_ = false;
         LevelOutcome outcome{level_, won, engine_.time().time(), shots_, screen_.text(canvas + "/OnFoot2/KillCount")};
         outcomes_.push_back(outcome);
-        report_.line(std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", " + std::to_string(shots_) +
-                         " shots)",
-                     level_);
+        report_.line(
+            std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", " + std::to_string(shots_) + " shots)",
+            level_);
         if (!won) return stop("mission " + std::to_string(level_) + " was lost");
         if (level_ >= levels_.last) return stop("");
         ++level_;
@@ -320,7 +329,8 @@ bool Autopilot::lockedOn() const {
     // The distance readout measures to what the aim ray struck: it must be the aimed zone.
     const std::string& shown = screen_.text("Canvas/Distance");
     const long read = std::strtol(shown.c_str(), nullptr, 10);
-    const long expected = std::lround(glm::distance(target_.zone->transform().position(), camera->transform().position()));
+    const long expected =
+        std::lround(glm::distance(target_.zone->transform().position(), camera->transform().position()));
     if (shown.empty() || std::labs(read - expected) > 1) return false;
     const Zone& zone = zoneOf(mode_, level_);
     if (!zone.word || target_.path.find(zone.child) == std::string::npos) return true;

@@ -54,7 +54,7 @@ struct LevelOutcome {
     bool won = false;
     double gameTime = 0.0;  // when the outcome showed
     int shots = 0;
-    std::string kills;      // the kill counter as last shown, "2/2"
+    std::string kills;  // the kill counter as last shown, "2/2"
 };
 
 class Autopilot {
@@ -122,7 +122,7 @@ private:
     ShotState shot_ = ShotState::Pick;
     Target target_;
     eng::Ref<eng::GameObject> bullet_;
-    double nextShotAt_ = 0.0;      // game time
+    double nextShotAt_ = 0.0;  // game time
     int shots_ = 0;
     std::map<std::string, double> blockedUntil_;  // animal name -> real time
 };

@@ -66,8 +66,8 @@ void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, lon
               << eng::Prefs::getInt("Unlocked") << ", missions \"UnlockedMissions\" "
               << eng::Prefs::getInt("UnlockedMissions") << '\n';
     char time[96];
-    std::snprintf(time, sizeof time, "%.2f s of real time at %g fps, %.2f s of game time",
-                  engine.time().unscaledTime(), fps, engine.time().time());
+    std::snprintf(time, sizeof time, "%.2f s of real time at %g fps, %.2f s of game time", engine.time().unscaledTime(),
+                  fps, engine.time().time());
     std::cout << "  frames " << frames << " (" << time << ")\n";
     (void)report;
 }
@@ -137,7 +137,8 @@ int runHeadlessPlay(int argc, char** argv) {
     cli.add_option("--missions", options.missions, "Missions A-B (or A), counted from 0");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_option("--store", options.store, "Save store file");
-    cli.add_option("--fps", options.fps, "Frames per second of the fixed frame length")->check(CLI::Range(10.0, 1000.0));
+    cli.add_option("--fps", options.fps, "Frames per second of the fixed frame length")
+        ->check(CLI::Range(10.0, 1000.0));
     cli.add_flag("--log", options.log, "Echo the game's diagnostic log to standard error");
     try {
         cli.parse(argc - 1, argv + 1);

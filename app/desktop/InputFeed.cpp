@@ -23,31 +23,31 @@ std::string keyName(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) return {static_cast<char>('0' + (code - SDLK_0))};
     if (code >= SDLK_F1 && code <= SDLK_F12) return "f" + std::to_string(code - SDLK_F1 + 1);
     switch (code) {
-    case SDLK_SPACE: return "space";
-    case SDLK_RETURN: return "return";
-    case SDLK_ESCAPE: return "escape";
-    case SDLK_TAB: return "tab";
-    case SDLK_BACKSPACE: return "backspace";
-    case SDLK_LSHIFT: return "leftshift";
-    case SDLK_RSHIFT: return "rightshift";
-    case SDLK_LCTRL: return "leftcontrol";
-    case SDLK_RCTRL: return "rightcontrol";
-    case SDLK_LALT: return "leftalt";
-    case SDLK_RALT: return "rightalt";
-    case SDLK_UP: return "up";
-    case SDLK_DOWN: return "down";
-    case SDLK_LEFT: return "left";
-    case SDLK_RIGHT: return "right";
-    default: return {};
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN: return "return";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_TAB: return "tab";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_LSHIFT: return "leftshift";
+        case SDLK_RSHIFT: return "rightshift";
+        case SDLK_LCTRL: return "leftcontrol";
+        case SDLK_RCTRL: return "rightcontrol";
+        case SDLK_LALT: return "leftalt";
+        case SDLK_RALT: return "rightalt";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        default: return {};
     }
 }
 
 const char* mouseName(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return "mouseleft";
-    case SDL_BUTTON_RIGHT: return "mouseright";
-    case SDL_BUTTON_MIDDLE: return "mousemiddle";
-    default: return nullptr;
+        case SDL_BUTTON_LEFT: return "mouseleft";
+        case SDL_BUTTON_RIGHT: return "mouseright";
+        case SDL_BUTTON_MIDDLE: return "mousemiddle";
+        default: return nullptr;
     }
 }
 
@@ -73,23 +73,24 @@ void InputFeed::afterFrame() {
 bool InputFeed::handle(const SDL_Event& event) {
     auto& input = engine_.service<eng::Input>();
     switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_KEYDOWN: key(event.key, true); break;
-    case SDL_KEYUP: key(event.key, false); break;
-    case SDL_MOUSEBUTTONDOWN: mouseButton(event.button, true); break;
-    case SDL_MOUSEBUTTONUP: mouseButton(event.button, false); break;
-    case SDL_MOUSEMOTION:
-        if (captured_) {
-            const auto up = static_cast<float>(invertLook ? event.motion.yrel : -event.motion.yrel);
-            input.push(eng::InputEvent::mouseMove(sensitivity * static_cast<float>(event.motion.xrel), sensitivity * up));
-        }
-        else if (dragging_) dragSlider(event.motion.x);
-        break;
-    case SDL_MOUSEWHEEL: input.push(eng::InputEvent::wheel(static_cast<float>(event.wheel.y))); break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setCaptured(false);
-        break;
-    default: break;
+        case SDL_QUIT: return false;
+        case SDL_KEYDOWN: key(event.key, true); break;
+        case SDL_KEYUP: key(event.key, false); break;
+        case SDL_MOUSEBUTTONDOWN: mouseButton(event.button, true); break;
+        case SDL_MOUSEBUTTONUP: mouseButton(event.button, false); break;
+        case SDL_MOUSEMOTION:
+            if (captured_) {
+                const auto up = static_cast<float>(invertLook ? event.motion.yrel : -event.motion.yrel);
+                input.push(
+                    eng::InputEvent::mouseMove(sensitivity * static_cast<float>(event.motion.xrel), sensitivity * up));
+            } else if (dragging_)
+                dragSlider(event.motion.x);
+            break;
+        case SDL_MOUSEWHEEL: input.push(eng::InputEvent::wheel(static_cast<float>(event.wheel.y))); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setCaptured(false);
+            break;
+        default: break;
     }
     return true;
 }

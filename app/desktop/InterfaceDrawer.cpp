@@ -104,9 +104,11 @@ void scope(ImDrawList& list, ImVec2 min, ImVec2 max, float screenW, float screen
     const ImU32 black = colour({0, 0, 0, 1}, alpha);
     const ImDrawListFlags flags = list.Flags;
     list.Flags &= ~ImDrawListFlags_AntiAliasedFill;  // no seams between the ring's pieces
-    const std::vector<glm::vec2> ring = masked ? std::vector<glm::vec2>{} : scopeRing({c.x, c.y}, inner, {screenW, screenH});
+    const std::vector<glm::vec2> ring =
+        masked ? std::vector<glm::vec2>{} : scopeRing({c.x, c.y}, inner, {screenW, screenH});
     for (std::size_t i = 0; !masked && i + 2 < ring.size(); i += 3) {
-        list.AddTriangleFilled({ring[i].x, ring[i].y}, {ring[i + 1].x, ring[i + 1].y}, {ring[i + 2].x, ring[i + 2].y}, black);
+        list.AddTriangleFilled({ring[i].x, ring[i].y}, {ring[i + 1].x, ring[i + 1].y}, {ring[i + 2].x, ring[i + 2].y},
+                               black);
     }
     list.Flags = flags;
     list.AddLine({c.x - inner, c.y}, {c.x - 6.0f, c.y}, black, 2.0f);
@@ -159,7 +161,8 @@ void InterfaceDrawer::drawObject(ImDrawList& list, const eng::GameObject& object
             bloodFlash(list, {0.0f, 0.0f}, {width_, height_}, rectless->color, eng::groupAlpha(object));
         } else if (isRectlessScope(object, *rectless) && eng::groupAlpha(object) > 0.0f) {
             const eng::ScreenRect r = screenScope(width_, height_);
-            scope(list, {r.min.x, r.min.y}, {r.max.x, r.max.y}, width_, height_, eng::groupAlpha(object), worldMasksScope);
+            scope(list, {r.min.x, r.min.y}, {r.max.x, r.max.y}, width_, height_, eng::groupAlpha(object),
+                  worldMasksScope);
         }
     }
     if (const auto* rect = object.getComponent<eng::RectTransform>()) {
@@ -169,11 +172,15 @@ void InterfaceDrawer::drawObject(ImDrawList& list, const eng::GameObject& object
         if (alpha > 0.0f) {
             if (const auto* image = object.getComponent<eng::Image>(); image && image->enabled()) {
                 const float fill = image->fillAmount();
-                if (isScope(image->sprite)) scope(list, min, max, width_, height_, alpha, worldMasksScope);
-                else if (contains(object.name(), "blood")) bloodFlash(list, min, max, image->color, alpha);
-                else if (fill > 0.0f) list.AddRectFilled(min, {min.x + (max.x - min.x) * fill, max.y}, colour(image->color, alpha));
+                if (isScope(image->sprite))
+                    scope(list, min, max, width_, height_, alpha, worldMasksScope);
+                else if (contains(object.name(), "blood"))
+                    bloodFlash(list, min, max, image->color, alpha);
+                else if (fill > 0.0f)
+                    list.AddRectFilled(min, {min.x + (max.x - min.x) * fill, max.y}, colour(image->color, alpha));
             }
-            if (const auto* button = object.getComponent<eng::Button>(); button && button->enabled() && !hasText(object)) {
+            if (const auto* button = object.getComponent<eng::Button>();
+                button && button->enabled() && !hasText(object)) {
                 label(list, min, max, object.name(), button->canPress() ? alpha : alpha * 0.5f);
             }
             if (const auto* slider = object.getComponent<eng::Slider>(); slider && slider->enabled()) {

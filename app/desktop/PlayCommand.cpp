@@ -118,14 +118,15 @@ bool Player::pollEvents(InputFeed& feed) {
 float Player::drawDistance() {
     const auto& platform = engine_.service<eng::Platform>();
     const int top = std::max(platform.qualityLevelCount() - 1, 1);
-    return options_.drawDistance * (0.4f + 0.6f * static_cast<float>(platform.qualityLevel()) / static_cast<float>(top));
+    return options_.drawDistance *
+           (0.4f + 0.6f * static_cast<float>(platform.qualityLevel()) / static_cast<float>(top));
 }
 
 void Player::drawFrame() {
     const auto start = SteadyTime::now();
     const int w = window_.width(), h = window_.height();
-    WorldFrame frame = collectWorld(engine_, static_cast<float>(w) / static_cast<float>(std::max(h, 1)),
-                                          drawDistance());
+    WorldFrame frame =
+        collectWorld(engine_, static_cast<float>(w) / static_cast<float>(std::max(h, 1)), drawDistance());
     frame.glass = ui_->scopeGlass(w, h);
     ui_->worldMasksScope = frame.glass.has_value() && frame.view.hasCamera;
     world_->draw(frame, w, h);
@@ -223,8 +224,10 @@ int playScene(const PlayOptions& options) {
     const bool shot = !options.screenshot.empty();
     eng::Engine engine(options.seed);
     engine.service<eng::Input>().setMap(game::defaultInputMap());
-    if (shot) engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / 60.0));
-    else engine.setFrameClock(std::make_unique<eng::SteadyFrameClock>());
+    if (shot)
+        engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / 60.0));
+    else
+        engine.setFrameClock(std::make_unique<eng::SteadyFrameClock>());
     registerProgramKinds();
     registerProgramScenes(engine, "sniper play");
     const std::string scene = resolveScene(engine, options.scene, "sniper play");
@@ -238,9 +241,8 @@ int playScene(const PlayOptions& options) {
         return 2;
     }
     engine.log().echoTo(&std::cout);
-    eng::ScenarioRunner runner(engine, options.input, [](const nlohmann::ordered_json& state) {
-        std::cout << state.dump() << '\n';
-    });
+    eng::ScenarioRunner runner(engine, options.input,
+                               [](const nlohmann::ordered_json& state) { std::cout << state.dump() << '\n'; });
     if (shot) {
         auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), eng::ScriptedWallClock::kDefaultStart);
         runner.setWallClock(clock.get());
@@ -278,12 +280,15 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--fullscreen", options->fullScreen, "Start in full screen (F11 toggles)");
     cmd->add_option("--draw-distance", options->drawDistance, "Draw distance in metres (the quality level)")
         ->check(CLI::Range(20.0f, 5000.0f));
-    auto* textScale = cmd->add_option("--text-scale", options->textScaleArg, "Text size factor (overrides the saved one)")
-                          ->check(CLI::Range(0.5f, 3.0f));
-    auto* sensitivity = cmd->add_option("--sensitivity", options->sensitivityArg, "Mouse sensitivity factor (overrides the saved one)")
-                            ->check(CLI::Range(0.05f, 20.0f));
+    auto* textScale =
+        cmd->add_option("--text-scale", options->textScaleArg, "Text size factor (overrides the saved one)")
+            ->check(CLI::Range(0.5f, 3.0f));
+    auto* sensitivity =
+        cmd->add_option("--sensitivity", options->sensitivityArg, "Mouse sensitivity factor (overrides the saved one)")
+            ->check(CLI::Range(0.05f, 20.0f));
     cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down (whatever the saved option)");
-    cmd->add_option("--screenshot", options->screenshot, "SECONDS PATH: run that long, write the last frame as PNG, exit")
+    cmd->add_option("--screenshot", options->screenshot,
+                    "SECONDS PATH: run that long, write the last frame as PNG, exit")
         ->expected(2);
     cmd->add_option("--bench", options->bench, "Play this many seconds unthrottled and report fps and the frame split")
         ->check(CLI::Range(0.1, 3600.0));

@@ -22,7 +22,8 @@ inline std::vector<glm::vec2> scopeRing(glm::vec2 centre, float r, glm::vec2 scr
     quad({x0, std::min(hi.y, screen.y)}, {x1, std::min(hi.y, screen.y)}, {x1, screen.y}, {x0, screen.y});
     constexpr int kSegments = 96;
     for (int i = 0; i < kSegments; ++i) {
-        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments, a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSegments,
+                    a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
         const glm::vec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
         const auto toSquare = [&](glm::vec2 d) { return centre + d * (r / std::max(std::abs(d.x), std::abs(d.y))); };
         quad(centre + d0 * r, toSquare(d0), toSquare(d1), centre + d1 * r);

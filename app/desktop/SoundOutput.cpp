@@ -47,7 +47,8 @@ std::vector<float> synthesize(const std::string& name, float length) {
         }
     } else if (has(name, {"step", "foot", "walk"})) {
         s = make(0.18f);
-        for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.6f * std::sin(kTwoPi * 70.0f * t(i)) * std::exp(-t(i) * 25.0f);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = 0.6f * std::sin(kTwoPi * 70.0f * t(i)) * std::exp(-t(i) * 25.0f);
     } else if (has(name, {"bite", "growl", "roar", "hurt"})) {
         s = make(0.5f);
         float low = 0.0f;
@@ -105,7 +106,9 @@ void SoundOutput::onEvent(const eng::AudioEvent& event) {
     std::lock_guard lock(mutex_);
     const eng::AudioSource* source = event.source.get();
     if (event.kind == eng::AudioEventKind::Stop || event.kind == eng::AudioEventKind::Play) {
-        std::erase_if(voices_, [&](const Voice& v) { return v.source.get() == source && (!v.oneShot || event.kind == eng::AudioEventKind::Stop); });
+        std::erase_if(voices_, [&](const Voice& v) {
+            return v.source.get() == source && (!v.oneShot || event.kind == eng::AudioEventKind::Stop);
+        });
     }
     if (event.kind == eng::AudioEventKind::Stop || !event.clip) return;
     Voice v;

@@ -91,7 +91,8 @@ void triangle(std::vector<float>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, gl
     glm::vec3 n = glm::cross(b - a, c - a);
     const float len = glm::length(n);
     n = len > 0.0f ? n / len : glm::vec3(0, 1, 0);
-    for (const glm::vec3& p : {a, b, c}) out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, color.r, color.g, color.b});
+    for (const glm::vec3& p : {a, b, c})
+        out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z, color.r, color.g, color.b});
 }
 
 // A triangle of a closed shape, turned so that its normal points away from `inside`.
@@ -168,8 +169,10 @@ std::vector<float> groundData(const eng::HeightField& field) {
                 if (n.y < 0.0f) n = -n;
                 const float h = (tri[0].y + tri[1].y + tri[2].y) / 3.0f;
                 const glm::vec3 color = groundColor(h, 1.0f - n.y);
-                if (glm::cross(tri[1] - tri[0], tri[2] - tri[0]).y < 0.0f) triangle(v, tri[0], tri[2], tri[1], color);
-                else triangle(v, tri[0], tri[1], tri[2], color);
+                if (glm::cross(tri[1] - tri[0], tri[2] - tri[0]).y < 0.0f)
+                    triangle(v, tri[0], tri[2], tri[1], color);
+                else
+                    triangle(v, tri[0], tri[1], tri[2], color);
             }
         }
     }
@@ -270,15 +273,17 @@ WorldRenderer::Mesh WorldRenderer::makeMesh(const std::vector<float>& data) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     for (unsigned a = 0; a < 3; ++a) {
         glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float),
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 3 * sizeof(float))));
+        glVertexAttribPointer(
+            a, 3, GL_FLOAT, GL_FALSE, 9 * sizeof(float),
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 3 * sizeof(float))));
     }
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     for (unsigned a = 0; a < 5; ++a) {
         glEnableVertexAttribArray(3 + a);
-        glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, sizeof(WorldInstance),
-                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 4 * sizeof(float))));
+        glVertexAttribPointer(
+            3 + a, 4, GL_FLOAT, GL_FALSE, sizeof(WorldInstance),
+            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::size_t{a} * 4 * sizeof(float))));
         glVertexAttribDivisor(3 + a, 1);
     }
     glBindVertexArray(0);

@@ -38,7 +38,7 @@ struct Organ {
     glm::vec4 color;
 };
 const std::array kOrgans = {Organ{"Heart", {1.0f, 0.08f, 0.08f, 1.0f}}, Organ{"Lungs", {1.0f, 0.35f, 0.75f, 1.0f}},
-                                Organ{"Brain", {0.70f, 0.25f, 1.0f, 1.0f}}};
+                            Organ{"Brain", {0.70f, 0.25f, 1.0f, 1.0f}}};
 
 bool underCamera(const eng::Camera& camera) {
     for (const eng::Transform* t = camera.gameObject().transform().parent(); t; t = t->parent()) {
@@ -171,16 +171,18 @@ struct Collector {
         const glm::vec3 base = shape.center - glm::vec3(0.0f, 0.5f * e.y, 0.0f);
         WorldShapes& into = frame.solid;
         switch (shape.kind()) {
-        case eng::PrimitiveShape::Shape::Box: into.boxes.push_back({glm::scale(glm::translate(world, shape.center), e), c}); break;
-        case eng::PrimitiveShape::Shape::Sphere:
-            into.spheres.push_back({glm::scale(glm::translate(world, shape.center), 0.5f * e), c});
-            break;
-        case eng::PrimitiveShape::Shape::Cylinder:
-            into.cylinders.push_back({glm::scale(glm::translate(world, base), {0.5f * e.x, e.y, 0.5f * e.z}), c});
-            break;
-        case eng::PrimitiveShape::Shape::Cone:
-            into.cones.push_back({glm::scale(glm::translate(world, base), {0.5f * e.x, e.y, 0.5f * e.z}), c});
-            break;
+            case eng::PrimitiveShape::Shape::Box:
+                into.boxes.push_back({glm::scale(glm::translate(world, shape.center), e), c});
+                break;
+            case eng::PrimitiveShape::Shape::Sphere:
+                into.spheres.push_back({glm::scale(glm::translate(world, shape.center), 0.5f * e), c});
+                break;
+            case eng::PrimitiveShape::Shape::Cylinder:
+                into.cylinders.push_back({glm::scale(glm::translate(world, base), {0.5f * e.x, e.y, 0.5f * e.z}), c});
+                break;
+            case eng::PrimitiveShape::Shape::Cone:
+                into.cones.push_back({glm::scale(glm::translate(world, base), {0.5f * e.x, e.y, 0.5f * e.z}), c});
+                break;
         }
     }
     void capsule(WorldShapes& into, const eng::CapsuleCollider& capsule, glm::vec4 color) {
@@ -203,9 +205,10 @@ struct Collector {
     void cloud(const eng::Transform& cloud) {
         const glm::mat4 world = cloud.localToWorld();
         static const std::array<glm::vec4, 3> kPuffs = {glm::vec4(0, 0, 0, 30), glm::vec4(-24, -3, 6, 20),
-                                                     glm::vec4(22, -4, -5, 18)};
+                                                        glm::vec4(22, -4, -5, 18)};
         for (const glm::vec4& puff : kPuffs) {
-            const glm::mat4 model = glm::scale(glm::translate(world, glm::vec3(puff)), {puff.w, 0.35f * puff.w, 0.7f * puff.w});
+            const glm::mat4 model =
+                glm::scale(glm::translate(world, glm::vec3(puff)), {puff.w, 0.35f * puff.w, 0.7f * puff.w});
             frame.clouds.spheres.push_back({model, kCloud});
         }
     }
@@ -215,7 +218,8 @@ struct Collector {
             return;
         }
         const glm::vec3 at = organ.transform().position();
-        if (frustum.sees(at, 0.15f)) frame.markers.spheres.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(0.15f)), color});
+        if (frustum.sees(at, 0.15f))
+            frame.markers.spheres.push_back({glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(0.15f)), color});
     }
 };
 
@@ -223,7 +227,8 @@ struct Collector {
 bool showsMarker(const eng::GameObject& organ) {
     for (const eng::Transform* child : organ.transform().children()) {
         const eng::GameObject& marker = child->gameObject();
-        if (marker.name() == "Marker" && marker.activeSelf() && !marker.getComponent<eng::PrimitiveShape>()) return true;
+        if (marker.name() == "Marker" && marker.activeSelf() && !marker.getComponent<eng::PrimitiveShape>())
+            return true;
     }
     return false;
 }
@@ -235,7 +240,8 @@ void collectCasings(const eng::Engine& engine, Collector& collect) {
     }
     if (names.empty()) return;
     for (const eng::GameObject* object : engine.objects()) {
-        if (object->isTemplate() || object->isRemoved() || object->transform().parent() || !object->activeSelf()) continue;
+        if (object->isTemplate() || object->isRemoved() || object->transform().parent() || !object->activeSelf())
+            continue;
         if (std::find(names.begin(), names.end(), object->name()) == names.end() || hasShape(*object)) continue;
         collect.casing(*object);
     }

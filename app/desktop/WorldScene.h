@@ -84,10 +84,10 @@ struct WorldView {
 
 struct WorldFrame {
     WorldView view;
-    WorldShapes solid;       // lit, fogged, opaque
-    WorldShapes seeThrough;  // after the tint: translucent (colour alpha), unlit, no fog
-    WorldShapes markers;     // after the tint: opaque, unlit, no fog
-    WorldShapes clouds;      // the sky layer, before everything: unlit, no fog, no far limit
+    WorldShapes solid;              // lit, fogged, opaque
+    WorldShapes seeThrough;         // after the tint: translucent (colour alpha), unlit, no fog
+    WorldShapes markers;            // after the tint: opaque, unlit, no fog
+    WorldShapes clouds;             // the sky layer, before everything: unlit, no fog, no far limit
     glm::mat4 skyProjection{1.0f};  // the camera's projection reaching the clouds
     std::vector<WorldGround> grounds;
     std::vector<WorldWater> waters;

@@ -61,9 +61,9 @@ void playLevels(benchmark::State& state, const std::string& levels, int count) {
     PlayRun run;
     for (auto _ : state) run = playHeadless(levels);
     if (run.exitCode != 0 || run.won != count) {
-        state.SkipWithError(("not every level won: exit " + std::to_string(run.exitCode) + ", " +
-                             std::to_string(run.won) + " won")
-                                .c_str());
+        state.SkipWithError(
+            ("not every level won: exit " + std::to_string(run.exitCode) + ", " + std::to_string(run.won) + " won")
+                .c_str());
         return;
     }
     state.counters["frames"] = static_cast<double>(run.frames);

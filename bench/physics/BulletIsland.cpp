@@ -34,8 +34,7 @@ std::unique_ptr<btCollisionShape> shapeOf(const eng::Shape& s, btTransform& fram
         case eng::ShapeType::Capsule:
             frame = capsuleFrame(s);
             return std::make_unique<btCapsuleShape>(s.radius, 2.0f * glm::length(s.halfAxis));
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -49,7 +48,8 @@ BulletIsland::BulletIsland(const island::Scene& scene) {
     std::vector<float>& samples = samples_;
     samples.assign(static_cast<std::size_t>(field.samplesX()) * field.samplesZ(), 0.0f);
     for (int j = 0; j < field.samplesZ(); ++j) {
-        for (int i = 0; i < field.samplesX(); ++i) samples[static_cast<std::size_t>(j) * field.samplesX() + i] = field.sample(i, j);
+        for (int i = 0; i < field.samplesX(); ++i)
+            samples[static_cast<std::size_t>(j) * field.samplesX() + i] = field.sample(i, j);
     }
     auto terrain = std::make_unique<btHeightfieldTerrainShape>(field.samplesX(), field.samplesZ(), samples.data(),
                                                                local.min.y, local.max.y, 1, true);

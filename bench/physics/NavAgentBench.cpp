@@ -118,7 +118,8 @@ struct Wood {
 };
 
 void report(benchmark::State& state, const Wood& wood, std::int64_t turning, std::int64_t paths) {
-    state.counters["turning_share"] = static_cast<double>(turning) / static_cast<double>(std::max<std::int64_t>(paths, 1));
+    state.counters["turning_share"] =
+        static_cast<double>(turning) / static_cast<double>(std::max<std::int64_t>(paths, 1));
     state.counters["cells_per_path"] = static_cast<double>(wood.expanded) / 200.0;
     state.counters["tiles_built"] = static_cast<double>(wood.engine.findService<eng::NavGrid>()->tilesBuilt());
 }
@@ -136,7 +137,12 @@ void BM_HundredAgentsRepath_Warm(benchmark::State& state) {
     }
     report(state, wood, turning, paths);
 }
-BENCHMARK(BM_HundredAgentsRepath_Warm)->ArgNames({"reachable", "quarters"})->Args({1, 4})->Args({0, 4})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredAgentsRepath_Warm)
+    ->ArgNames({"reachable", "quarters"})
+    ->Args({1, 4})
+    ->Args({0, 4})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HundredAgentsRepath_AfterChange(benchmark::State& state) {
     Wood wood(state.range(0) != 0, static_cast<int>(state.range(1)));
@@ -157,7 +163,12 @@ void BM_HundredAgentsRepath_AfterChange(benchmark::State& state) {
     }
     report(state, wood, turning, paths);
 }
-BENCHMARK(BM_HundredAgentsRepath_AfterChange)->ArgNames({"reachable", "quarters"})->Args({1, 4})->Args({0, 4})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredAgentsRepath_AfterChange)
+    ->ArgNames({"reachable", "quarters"})
+    ->Args({1, 4})
+    ->Args({0, 4})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HundredAgentsRepath_FirstFrame(benchmark::State& state) {
     std::int64_t turning = 0, paths = 0;
@@ -172,6 +183,11 @@ void BM_HundredAgentsRepath_FirstFrame(benchmark::State& state) {
     }
     report(state, wood, turning, paths);
 }
-BENCHMARK(BM_HundredAgentsRepath_FirstFrame)->ArgNames({"reachable", "quarters"})->Args({1, 4})->Args({0, 4})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredAgentsRepath_FirstFrame)
+    ->ArgNames({"reachable", "quarters"})
+    ->Args({1, 4})
+    ->Args({0, 4})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -122,7 +122,8 @@ void castAll(benchmark::State& state, Engine e, bool shortCasts) {
             // The same contract as ours: farthest first.
             order.resize(static_cast<std::size_t>(cb.m_hitFractions.size()));
             for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-            std::sort(order.begin(), order.end(), [&](int a, int b) { return cb.m_hitFractions[a] > cb.m_hitFractions[b]; });
+            std::sort(order.begin(), order.end(),
+                      [&](int a, int b) { return cb.m_hitFractions[a] > cb.m_hitFractions[b]; });
             benchmark::DoNotOptimize(order.data());
         }
     } else {
@@ -141,8 +142,8 @@ void castAll(benchmark::State& state, Engine e, bool shortCasts) {
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
     bool touched = false;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
-                             int, int) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
         if (cp.getDistance() <= 0) touched = true;
         return 0;
     }
@@ -198,11 +199,8 @@ void castAllShort(benchmark::State& s, Engine e) { castAll(s, e, true); }
 void castAllLong(benchmark::State& s, Engine e) { castAll(s, e, false); }
 
 const Row kRows[] = {
-    {"closest_hit_2000", closestHit},
-    {"cast_all_16", castAllShort},
-    {"cast_all_2000", castAllLong},
-    {"sphere_check_0.4", sphereCheck},
-    {"move_animals", moveAnimals},
+    {"closest_hit_2000", closestHit},  {"cast_all_16", castAllShort}, {"cast_all_2000", castAllLong},
+    {"sphere_check_0.4", sphereCheck}, {"move_animals", moveAnimals},
 };
 const char* kEngines[] = {"ours", "scan", "bullet"};
 
@@ -210,7 +208,8 @@ void registerAll() {
     for (const Row& row : kRows) {
         for (int e = 0; e < 3; ++e) {
             const std::string name = std::string(row.query) + "/" + kEngines[e];
-            auto* b = benchmark::RegisterBenchmark(name.c_str(), [row, e](benchmark::State& s) { row.run(s, static_cast<Engine>(e)); });
+            auto* b = benchmark::RegisterBenchmark(
+                name.c_str(), [row, e](benchmark::State& s) { row.run(s, static_cast<Engine>(e)); });
             b->Arg(10)->Arg(100)->ArgName("animals");
         }
     }
@@ -248,8 +247,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nns per query, and ours as a ratio (ours / other: below 1 means ours is faster)\n");
-        std::printf("%-18s %7s %9s %9s %9s %10s %10s %11s\n", "query", "animals", "ours", "scan", "bullet",
-                    "ours/bull", "ours/scan", "bullet/ours");
+        std::printf("%-18s %7s %9s %9s %9s %10s %10s %11s\n", "query", "animals", "ours", "scan", "bullet", "ours/bull",
+                    "ours/scan", "bullet/ours");
         for (const Row& row : kRows) {
             for (int animals : {10, 100}) {
                 const double o = get(row.query, "ours", animals), s = get(row.query, "scan", animals),

@@ -30,7 +30,8 @@ glm::quat upOnto(glm::vec3 axis) {
 }
 
 // A collider component matching a world shape, on a new object under `parent` (or at the root).
-void addShape(eng::Engine& engine, const eng::Shape& s, eng::GameObject* parent, glm::vec3 parentAt, glm::quat parentTurn) {
+void addShape(eng::Engine& engine, const eng::Shape& s, eng::GameObject* parent, glm::vec3 parentAt,
+              glm::quat parentTurn) {
     auto& o = engine.createObject("part", parent);
     const glm::quat inverse = glm::inverse(parentTurn);
     switch (s.type) {
@@ -77,7 +78,8 @@ struct ServiceIsland {
             const glm::quat turn = glm::angleAxis(a.heading, glm::vec3(0, 1, 0));
             animal.transform().setPosition(a.position);
             animal.transform().setRotation(turn);
-            for (const auto& p : parts) addShape(engine, eng::transformed(p, turn, a.position), &animal, a.position, turn);
+            for (const auto& p : parts)
+                addShape(engine, eng::transformed(p, turn, a.position), &animal, a.position, turn);
         }
         rays = island::sniperRays(scene, 4096, 2000, 1);
         engine.tick(0.02);

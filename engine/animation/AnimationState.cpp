@@ -42,16 +42,13 @@ ClipStep AnimationState::advance(float gameSeconds) {
     const bool inside = speed < 0.0f ? time > 0.0f && time <= length : time >= 0.0f && time < length;
     if (inside) return ClipStep::Running;
     switch (wrapMode) {
-    case WrapMode::Loop:
-        time = length > 0.0f ? std::fmod(time, length) : 0.0f;
-        if (time < 0.0f) time += length;
-        if (speed < 0.0f && time == 0.0f) time = length;  // landed exactly on the seam
-        return ClipStep::Wrapped;
-    case WrapMode::Clamp:
-        time = std::clamp(time, 0.0f, std::max(length, 0.0f));
-        return ClipStep::AtEnd;
-    case WrapMode::Once:
-        break;
+        case WrapMode::Loop:
+            time = length > 0.0f ? std::fmod(time, length) : 0.0f;
+            if (time < 0.0f) time += length;
+            if (speed < 0.0f && time == 0.0f) time = length;  // landed exactly on the seam
+            return ClipStep::Wrapped;
+        case WrapMode::Clamp: time = std::clamp(time, 0.0f, std::max(length, 0.0f)); return ClipStep::AtEnd;
+        case WrapMode::Once: break;
     }
     time = std::clamp(time, 0.0f, std::max(length, 0.0f));
     return ClipStep::Ended;

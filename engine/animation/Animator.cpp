@@ -58,7 +58,9 @@ bool Animator::isTriggerSet(std::string_view name) const {
     return p && p->kind == Kind::Trigger && p->flag;
 }
 
-const std::string& Animator::currentState() const { return current_ < states_.size() ? states_[current_].name : kEmpty; }
+const std::string& Animator::currentState() const {
+    return current_ < states_.size() ? states_[current_].name : kEmpty;
+}
 const std::string& Animator::currentClip() const { return current_ < states_.size() ? states_[current_].clip : kEmpty; }
 
 std::size_t Animator::stateIndex(std::string_view name) const {
@@ -102,10 +104,10 @@ bool Animator::holds(const AnimatorCondition& c) const {
     const Parameter* p = parameter(c.parameter);
     const float number = !p ? 0.0f : p->kind == Kind::Float ? p->number : (p->flag ? 1.0f : 0.0f);
     switch (c.mode) {
-    case AnimatorCondition::Mode::If: return number != 0.0f;
-    case AnimatorCondition::Mode::IfNot: return number == 0.0f;
-    case AnimatorCondition::Mode::Greater: return number > c.threshold;
-    case AnimatorCondition::Mode::Less: return number < c.threshold;
+        case AnimatorCondition::Mode::If: return number != 0.0f;
+        case AnimatorCondition::Mode::IfNot: return number == 0.0f;
+        case AnimatorCondition::Mode::Greater: return number > c.threshold;
+        case AnimatorCondition::Mode::Less: return number < c.threshold;
     }
     return false;
 }

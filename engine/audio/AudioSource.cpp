@@ -71,7 +71,8 @@ bool AudioSource::advance(double realSeconds, std::int64_t frame) {
     for (std::size_t i = oneShots_.size(); i-- > 0;) {
         if (oneShots_[i].startFrame == frame) continue;
         oneShots_[i].played += step;
-        if (oneShots_[i].played >= oneShots_[i].clip.length) oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (oneShots_[i].played >= oneShots_[i].clip.length)
+            oneShots_.erase(oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return playing_ || !oneShots_.empty();
 }

@@ -5,8 +5,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 
 namespace eng {
 

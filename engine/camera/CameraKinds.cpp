@@ -19,7 +19,9 @@ void registerCameraKinds() {
     registry.add<FocusBlur>("FocusBlur")
         .field("focusDistance", &FocusBlur::focusDistance)
         .field("aperture", &FocusBlur::aperture);
-    registry.add<TrailRenderer>("TrailRenderer").field("time", &TrailRenderer::time).field("width", &TrailRenderer::width);
+    registry.add<TrailRenderer>("TrailRenderer")
+        .field("time", &TrailRenderer::time)
+        .field("width", &TrailRenderer::width);
 }
 
 }  // namespace eng

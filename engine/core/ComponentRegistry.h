@@ -71,7 +71,7 @@ struct FieldInfo {
 
 struct OpInfo {
     std::string name;
-    int arity = 0;  // 0 or 1
+    int arity = 0;                                       // 0 or 1
     std::function<bool(Component&, const Value&)> call;  // false: the argument did not fit
     std::function<Routine(Component&)> routine;          // set for routine operations
 };

@@ -56,7 +56,7 @@ private:
     void end(Call& call);
 
     const Time& time_;
-    std::vector<std::unique_ptr<Call>> order_;  // the order calls were made; swept at frame end
+    std::vector<std::unique_ptr<Call>> order_;                          // the order calls were made; swept at frame end
     std::unordered_map<const Component*, std::vector<Call*>> byOwner_;  // pending calls only
     std::size_t ended_ = 0;
 };

@@ -110,9 +110,7 @@ void Engine::addDelayedCall(Component& owner, std::string operation, double dela
     calls_.add(owner, std::move(operation), delay, repeat);
 }
 
-void Engine::cancelDelayedCalls(const Component& owner, std::string_view operation) {
-    calls_.cancel(owner, operation);
-}
+void Engine::cancelDelayedCalls(const Component& owner, std::string_view operation) { calls_.cancel(owner, operation); }
 
 bool Engine::hasDelayedCall(const Component& owner, std::string_view operation) const {
     return calls_.has(owner, operation);

@@ -45,8 +45,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : anchor_(object ? object->anchor() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : anchor_(other.rawAnchor()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : anchor_(other.rawAnchor()) {}
 
     T* get() const { return anchor_ && anchor_->target ? static_cast<T*>(anchor_->target) : nullptr; }
     T* operator->() const { return get(); }

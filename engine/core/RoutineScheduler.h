@@ -68,8 +68,8 @@ private:
     bool due(const Entry& entry) const;
 
     const Time& time_;
-    std::vector<std::unique_ptr<Entry>> order_;  // start order; entries stay put until swept
-    std::unordered_map<std::uint64_t, Entry*> byId_;  // live routines only
+    std::vector<std::unique_ptr<Entry>> order_;                          // start order; entries stay put until swept
+    std::unordered_map<std::uint64_t, Entry*> byId_;                     // live routines only
     std::unordered_map<const Component*, std::vector<Entry*>> byOwner_;  // live routines only
     std::uint64_t nextId_ = 1;
     std::size_t ended_ = 0;  // entries to sweep

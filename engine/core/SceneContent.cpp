@@ -38,8 +38,10 @@ int nestingDepth(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -240,28 +242,42 @@ private:
 
     void placement(const nlohmann::json& j, GameObject& o, const std::string& where) {
         if (auto it = j.find("tag"); it != j.end()) {
-            if (it->is_string()) o.setTag(it->get<std::string>()); else fault(where + ".tag", "expected a text");
+            if (it->is_string())
+                o.setTag(it->get<std::string>());
+            else
+                fault(where + ".tag", "expected a text");
         }
         if (auto it = j.find("layer"); it != j.end()) {
-            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31) o.setLayer(it->get<int>());
-            else fault(where + ".layer", "expected a whole number 0..31");
+            if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() <= 31)
+                o.setLayer(it->get<int>());
+            else
+                fault(where + ".layer", "expected a whole number 0..31");
         }
         glm::vec3 v{};
         using VecCodec = detail::FieldCodec<glm::vec3>;
         if (auto it = j.find("position"); it != j.end()) {
-            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty()) o.transform().setLocalPosition(v);
-            else fault(where + ".position", err);
+            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty())
+                o.transform().setLocalPosition(v);
+            else
+                fault(where + ".position", err);
         }
         if (auto it = j.find("rotation"); it != j.end()) {
-            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty()) o.transform().setLocalEulerAngles(v);
-            else fault(where + ".rotation", err);
+            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty())
+                o.transform().setLocalEulerAngles(v);
+            else
+                fault(where + ".rotation", err);
         }
         if (auto it = j.find("scale"); it != j.end()) {
-            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty()) o.transform().setLocalScale(v);
-            else fault(where + ".scale", err);
+            if (auto err = VecCodec::fromJson(*it, v, nullptr); err.empty())
+                o.transform().setLocalScale(v);
+            else
+                fault(where + ".scale", err);
         }
         if (auto it = j.find("active"); it != j.end()) {
-            if (it->is_boolean()) o.setActive(it->get<bool>()); else fault(where + ".active", "expected true or false");
+            if (it->is_boolean())
+                o.setActive(it->get<bool>());
+            else
+                fault(where + ".active", "expected true or false");
         }
     }
 
@@ -283,8 +299,10 @@ private:
         Component* comp = o.addComponent(kind);
         if (!comp) return;
         if (auto it = c.find("enabled"); it != c.end()) {
-            if (it->is_boolean()) comp->setEnabled(it->get<bool>());
-            else fault(kindWhere + ".enabled", "expected true or false");
+            if (it->is_boolean())
+                comp->setEnabled(it->get<bool>());
+            else
+                fault(kindWhere + ".enabled", "expected true or false");
         }
         if (auto it = c.find("fields"); it != c.end()) {
             if (!it->is_object()) {
@@ -314,8 +332,8 @@ private:
     fs::path root_;
     std::map<std::string, Ref<GameObject>> paths_;
     std::vector<PendingField> pending_;
-    std::deque<nlohmann::json> owned_;     // included documents and merged objects
-    std::vector<std::string> openFiles_;   // the files being built, for cycles
+    std::deque<nlohmann::json> owned_;    // included documents and merged objects
+    std::vector<std::string> openFiles_;  // the files being built, for cycles
 };
 
 fs::path folderOf(std::string_view source) {
@@ -344,7 +362,8 @@ std::string readContentFile(const std::string& path, nlohmann::json& out) {
 
 std::string parseContentText(std::string_view body, nlohmann::json& out) {
     if (body.size() > kMaxContentBytes) {
-        return "is " + std::to_string(body.size()) + " bytes, more than the limit of " + std::to_string(kMaxContentBytes);
+        return "is " + std::to_string(body.size()) + " bytes, more than the limit of " +
+               std::to_string(kMaxContentBytes);
     }
     if (const int depth = nestingDepth(body); depth > kMaxContentDepth) {
         return "nests deeper than " + std::to_string(kMaxContentDepth) + " levels";

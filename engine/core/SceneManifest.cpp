@@ -33,8 +33,8 @@ ManifestReport registerSceneManifest(Engine& engine, const std::string& contentR
     int index = 0;
     for (const auto& entry : manifest["scenes"]) {
         const std::string where = "scene " + std::to_string(index++) + ": ";
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
-            !entry.contains("file") || !entry["file"].is_string()) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("file") ||
+            !entry["file"].is_string()) {
             fault(where, R"(expected { "name": text, "file": text }; skipped)");
             continue;
         }
@@ -60,9 +60,8 @@ ManifestReport registerSceneManifest(Engine& engine, const std::string& contentR
             fault(where, "no file '" + full.string() + "' for '" + name + "'; skipped");
             continue;
         }
-        engine.scenes().add(name, [scene = full.string(), rootText = root.string()](Engine& e) {
-            loadSceneFile(e, scene, rootText);
-        });
+        engine.scenes().add(
+            name, [scene = full.string(), rootText = root.string()](Engine& e) { loadSceneFile(e, scene, rootText); });
         ++report.scenes;
     }
     return report;

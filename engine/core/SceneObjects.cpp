@@ -20,8 +20,8 @@ constexpr int kMaxRemovalPasses = 16;
 constexpr double kTimeSlack = detail::kTimeSlack;
 }  // namespace
 
-SceneObjects::SceneObjects(Engine& engine, Log& log, const Time& time, RoutineScheduler& routines,
-                           DelayedCalls& calls, ActivationBatch& batch)
+SceneObjects::SceneObjects(Engine& engine, Log& log, const Time& time, RoutineScheduler& routines, DelayedCalls& calls,
+                           ActivationBatch& batch)
     : engine_(engine), log_(log), time_(time), routines_(routines), calls_(calls), batch_(batch) {}
 
 GameObject& SceneObjects::createObject(std::string name, GameObject* parent) {
@@ -57,7 +57,7 @@ GameObject* SceneObjects::findTemplate(std::string_view name) const {
 }
 
 GameObject& SceneObjects::cloneInto(const GameObject& original, GameObject* parent, RemapTable& table,
-                              std::vector<Component*>& made) {
+                                    std::vector<Component*>& made) {
     objects_.push_back(std::make_unique<GameObject>(engine_, original.name(), true));
     GameObject& copy = *objects_.back();
     copy.tag_ = original.tag_;
@@ -120,7 +120,7 @@ GameObject& SceneObjects::instantiate(const GameObject& original, GameObject* pa
 }
 
 GameObject& SceneObjects::instantiate(const GameObject& original, glm::vec3 position, glm::quat rotation,
-                                GameObject* parent) {
+                                      GameObject* parent) {
     batch_.open();
     GameObject& copy = instantiate(original, parent);
     copy.transform().setPosition(position);

@@ -8,8 +8,7 @@ namespace eng {
 void ServiceRegistry::add(std::type_index type, std::unique_ptr<EngineService> service) {
     const int rank = service->order();
     // After every service of the same or a lower rank: equal ranks keep the order they were made.
-    auto at = std::upper_bound(order_.begin(), order_.end(), rank,
-                               [](int r, const Slot& s) { return r < s.rank; });
+    auto at = std::upper_bound(order_.begin(), order_.end(), rank, [](int r, const Slot& s) { return r < s.rank; });
     const auto index = static_cast<std::size_t>(std::distance(order_.begin(), at));
     if (walking_ != static_cast<std::size_t>(-1) && index <= walking_) ++walking_;  // keep our place
     types_.insert(types_.begin() + static_cast<std::ptrdiff_t>(index), type);

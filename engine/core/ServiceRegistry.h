@@ -52,7 +52,7 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> byType_;
     std::vector<Slot> order_;
-    std::vector<std::type_index> types_;  // beside order_, for removal
+    std::vector<std::type_index> types_;                  // beside order_, for removal
     std::size_t walking_ = static_cast<std::size_t>(-1);  // index of the service whose hook runs
 };
 

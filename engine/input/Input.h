@@ -56,8 +56,8 @@ public:
     bool buttonPressed(std::string_view name) const;   // this frame
     bool buttonReleased(std::string_view name) const;  // this frame
     bool keyHeld(std::string_view name) const;
-    bool keyPressed(std::string_view name) const;   // this frame
-    bool keyReleased(std::string_view name) const;  // this frame
+    bool keyPressed(std::string_view name) const;           // this frame
+    bool keyReleased(std::string_view name) const;          // this frame
     glm::vec2 mouseMotion() const { return mouseMotion_; }  // pixels this frame
 
     // ---- on-screen controls (take effect at the next frame start) ----
@@ -108,12 +108,12 @@ private:
     void reportUnknown(std::string_view what, std::string_view name) const;
 
     Engine& engine_;
-    std::multimap<double, InputEvent> queue_;  // equal times keep their push order
-    std::unordered_map<std::string, Switch> keys_;            // by normalised key name
-    std::map<std::string, Switch, std::less<>> buttons_;      // virtual buttons
-    std::map<std::string, Switch, std::less<>> merged_;       // named buttons: keys and virtual as one
-    InputMap map_;                                            // key names canonical
-    std::map<std::string, float, std::less<>> axes_;          // virtual axes
+    std::multimap<double, InputEvent> queue_;             // equal times keep their push order
+    std::unordered_map<std::string, Switch> keys_;        // by normalised key name
+    std::map<std::string, Switch, std::less<>> buttons_;  // virtual buttons
+    std::map<std::string, Switch, std::less<>> merged_;   // named buttons: keys and virtual as one
+    InputMap map_;                                        // key names canonical
+    std::map<std::string, float, std::less<>> axes_;      // virtual axes
     glm::vec2 mouseMotion_{0.0f};
     float wheel_ = 0.0f;
     float mouseScale_ = 0.1f;

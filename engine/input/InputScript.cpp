@@ -263,7 +263,10 @@ Line readLine(const Words& w) {
                     "wallclock, dump)";
         return out;
     }
-    Outcome o = w[1] == "key" ? readKey(w) : w[1] == "button" ? readButton(w) : w[1] == "mouse" ? readMouse(w) : readAxis(w);
+    Outcome o = w[1] == "key"      ? readKey(w)
+                : w[1] == "button" ? readButton(w)
+                : w[1] == "mouse"  ? readMouse(w)
+                                   : readAxis(w);
     if (!o.error.empty()) {
         if (w[1] == "key" && o.error.rfind("unknown key", 0) == 0) out.unknownKey = join(w, 3, w.size());
         out.error = std::move(o.error);

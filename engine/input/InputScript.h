@@ -53,13 +53,13 @@ struct ScriptAction {
     double at = 0.0;
     std::size_t line = 0;
     Verb verb = Verb::Dump;
-    std::string path;    // click, aim, activate; call (empty: the first active component)
-    std::string name;    // call: "KIND.OPERATION"; static: the field; store: the key; load: the scene
-    std::string text;    // call, static: the argument as written; store text: the text
-    bool hasArgument = false;  // call
-    double number = 0.0;       // timescale, wallclock seconds
-    int integer = 0;           // store set
-    bool flag = false;         // activate
+    std::string path;                // click, aim, activate; call (empty: the first active component)
+    std::string name;                // call: "KIND.OPERATION"; static: the field; store: the key; load: the scene
+    std::string text;                // call, static: the argument as written; store text: the text
+    bool hasArgument = false;        // call
+    double number = 0.0;             // timescale, wallclock seconds
+    int integer = 0;                 // store set
+    bool flag = false;               // activate
     std::vector<std::string> kinds;  // dump
 };
 

@@ -82,8 +82,7 @@ std::string addressScheme(std::string_view address) {
     return scheme;
 }
 
-std::string addressProblem(std::string_view address,
-                           std::initializer_list<std::string_view> allowedSchemes) {
+std::string addressProblem(std::string_view address, std::initializer_list<std::string_view> allowedSchemes) {
     if (address.empty()) return "empty address";
     if (hasSpaceOrControl(address)) return "address contains a space or control character";
     if (hasBidiControl(address)) return "address contains a bidirectional control character";

@@ -22,7 +22,6 @@ std::string addressScheme(std::string_view address);
 // is refused). An address with "//" after its scheme must name a host there (user and port
 // alone, as in "https://:443" or "https://@", are not a host); http and https addresses
 // must have that "//host" part.
-std::string addressProblem(std::string_view address,
-                           std::initializer_list<std::string_view> allowedSchemes);
+std::string addressProblem(std::string_view address, std::initializer_list<std::string_view> allowedSchemes);
 
 }  // namespace eng

@@ -7,8 +7,8 @@
 namespace eng {
 
 struct WebOptions {
-    double connectTimeoutSeconds = 10.0;  // to reach the server (name lookup and TLS included)
-    double totalTimeoutSeconds = 30.0;    // the whole request, redirects included
+    double connectTimeoutSeconds = 10.0;                  // to reach the server (name lookup and TLS included)
+    double totalTimeoutSeconds = 30.0;                    // the whole request, redirects included
     std::size_t maxBodyBytes = std::size_t{1024} * 1024;  // a longer answer fails with "too large"
     int maxRedirects = 3;  // redirects followed; one more fails with "too many redirects"
 };

@@ -7,8 +7,8 @@ namespace eng {
 
 struct WebResult {
     bool ok = false;
-    long status = 0;    // the last HTTP status seen, 0 when no answer came
-    std::string text;   // the body of a 2xx answer (bytes as received, usually UTF-8)
+    long status = 0;   // the last HTTP status seen, 0 when no answer came
+    std::string text;  // the body of a 2xx answer (bytes as received, usually UTF-8)
     // Empty on success. Otherwise one of, by its leading words:
     //   "bad address: ..."          the address was refused before any network use, the
     //                               network library found it malformed, or a redirect led

@@ -9,9 +9,7 @@ WebService::WebService(Engine& engine) : engine_(engine) {}
 // The worker is stopped first so that no transfer outlives the callbacks it would need.
 WebService::~WebService() { worker_.stop(); }
 
-std::shared_ptr<WebRequest> WebService::get(std::string url) {
-    return start(std::move(url), defaults_, nullptr, {});
-}
+std::shared_ptr<WebRequest> WebService::get(std::string url) { return start(std::move(url), defaults_, nullptr, {}); }
 
 std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options) {
     return start(std::move(url), options, nullptr, {});
@@ -21,13 +19,13 @@ std::shared_ptr<WebRequest> WebService::get(std::string url, Component& owner, C
     return start(std::move(url), defaults_, &owner, std::move(onDone));
 }
 
-std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options,
-                                            Component& owner, Callback onDone) {
+std::shared_ptr<WebRequest> WebService::get(std::string url, const WebOptions& options, Component& owner,
+                                            Callback onDone) {
     return start(std::move(url), options, &owner, std::move(onDone));
 }
 
-std::shared_ptr<WebRequest> WebService::start(std::string url, const WebOptions& options,
-                                              Component* owner, Callback onDone) {
+std::shared_ptr<WebRequest> WebService::start(std::string url, const WebOptions& options, Component* owner,
+                                              Callback onDone) {
     auto request = std::make_shared<WebRequest>(std::move(url));
     const std::string problem = addressProblem(request->url(), {"http", "https"});
     if (!problem.empty()) {

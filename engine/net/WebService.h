@@ -44,8 +44,7 @@ public:
     std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options);
     // `onDone` runs at a frame start once the request is done, while `owner` is still there.
     std::shared_ptr<WebRequest> get(std::string url, Component& owner, Callback onDone);
-    std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options, Component& owner,
-                                    Callback onDone);
+    std::shared_ptr<WebRequest> get(std::string url, const WebOptions& options, Component& owner, Callback onDone);
 
     // Limits used by get() without options.
     const WebOptions& defaultOptions() const { return defaults_; }
@@ -64,8 +63,7 @@ private:
         Callback onDone;  // empty for a polled request
     };
 
-    std::shared_ptr<WebRequest> start(std::string url, const WebOptions& options, Component* owner,
-                                      Callback onDone);
+    std::shared_ptr<WebRequest> start(std::string url, const WebOptions& options, Component* owner, Callback onDone);
 
     void deliver(Pending& p);
 

@@ -33,8 +33,7 @@ WebTransfer::~WebTransfer() {
 void WebTransfer::configure() {
     const auto set = [this](CURLoption option, auto value) {
         if (curl_easy_setopt(handle_, option, value) != CURLE_OK && setupError_.empty()) {
-            setupError_ = "network error: transfer set-up refused option " +
-                          std::to_string(static_cast<int>(option));
+            setupError_ = "network error: transfer set-up refused option " + std::to_string(static_cast<int>(option));
         }
     };
     set(CURLOPT_URL, request_->url().c_str());
@@ -49,7 +48,7 @@ void WebTransfer::configure() {
     set(CURLOPT_TIMEOUT_MS, milliseconds(options_.totalTimeoutSeconds));
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
-    set(CURLOPT_FAILONERROR, 1L);  // an error status ends the transfer before its body
+    set(CURLOPT_FAILONERROR, 1L);      // an error status ends the transfer before its body
     set(CURLOPT_ACCEPT_ENCODING, "");  // the size cap applies to the decoded body
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
     set(CURLOPT_WRITEFUNCTION, &WebTransfer::onBody);
@@ -91,34 +90,26 @@ WebResult WebTransfer::result(CURLcode code) const {
     if (!setupError_.empty()) return WebResult::failure(setupError_);
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-    const std::string tooLarge =
-        "too large: the answer is over " + std::to_string(options_.maxBodyBytes) + " bytes";
+    const std::string tooLarge = "too large: the answer is over " + std::to_string(options_.maxBodyBytes) + " bytes";
     switch (code) {
         case CURLE_OK:
-        case CURLE_HTTP_RETURNED_ERROR:
-            return statusResult(status);
-        case CURLE_OPERATION_TIMEDOUT:
-            return WebResult::failure("timeout: " + detail(code), status);
+        case CURLE_HTTP_RETURNED_ERROR: return statusResult(status);
+        case CURLE_OPERATION_TIMEDOUT: return WebResult::failure("timeout: " + detail(code), status);
         case CURLE_FILESIZE_EXCEEDED:  // known from the announced length
             return WebResult::failure(tooLarge, status);
         case CURLE_WRITE_ERROR:  // found while the body arrived
             if (tooLarge_) return WebResult::failure(tooLarge, status);
             break;
         case CURLE_TOO_MANY_REDIRECTS:
-            return WebResult::failure(
-                "too many redirects: more than " + std::to_string(options_.maxRedirects), status);
-        case CURLE_URL_MALFORMAT:
-            return WebResult::failure("bad address: " + detail(code), status);
+            return WebResult::failure("too many redirects: more than " + std::to_string(options_.maxRedirects), status);
+        case CURLE_URL_MALFORMAT: return WebResult::failure("bad address: " + detail(code), status);
         case CURLE_UNSUPPORTED_PROTOCOL:
             // A redirect to another scheme, or an answer in no HTTP version curl speaks.
             if (status >= 300 && status < 400) return WebResult::failure("bad address: " + detail(code), status);
             return WebResult::failure("bad answer: " + detail(code), status);
-        case CURLE_WEIRD_SERVER_REPLY:
-            return WebResult::failure("bad answer: " + detail(code), status);
-        case CURLE_ABORTED_BY_CALLBACK:
-            return WebResult::failure("cancelled", status);
-        default:
-            break;
+        case CURLE_WEIRD_SERVER_REPLY: return WebResult::failure("bad answer: " + detail(code), status);
+        case CURLE_ABORTED_BY_CALLBACK: return WebResult::failure("cancelled", status);
+        default: break;
     }
     return WebResult::failure("network error: " + detail(code), status);
 }

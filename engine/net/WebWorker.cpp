@@ -97,8 +97,7 @@ void WebWorker::admitQueued() {
             continue;
         }
         auto transfer = std::make_unique<WebTransfer>(q.request, q.options);
-        if (!transfer->ready() || curl_multi_add_handle(multiOf(multi_), transfer->handle()) !=
-                                      CURLM_OK) {
+        if (!transfer->ready() || curl_multi_add_handle(multiOf(multi_), transfer->handle()) != CURLM_OK) {
             q.request->finish(transfer->result(CURLE_FAILED_INIT));
             continue;
         }
@@ -113,8 +112,7 @@ void WebWorker::collectFinished() {
         CURL* easy = message->easy_handle;
         const CURLcode code = message->data.result;  // `message` dies with the removal below
         curl_multi_remove_handle(multiOf(multi_), easy);
-        auto it = std::find_if(active_.begin(), active_.end(),
-                               [easy](const auto& t) { return t->handle() == easy; });
+        auto it = std::find_if(active_.begin(), active_.end(), [easy](const auto& t) { return t->handle() == easy; });
         if (it == active_.end()) continue;
         (*it)->request().finish((*it)->result(code));
         active_.erase(it);

@@ -47,8 +47,8 @@ private:
     void* multi_ = nullptr;  // CURLM*, kept out of this header
     std::mutex mutex_;
     std::condition_variable workSignal_;
-    std::vector<Queued> queued_;  // guarded by mutex_
-    bool stopping_ = false;       // guarded by mutex_
+    std::vector<Queued> queued_;                        // guarded by mutex_
+    bool stopping_ = false;                             // guarded by mutex_
     std::vector<std::unique_ptr<WebTransfer>> active_;  // worker thread only
     std::thread thread_;
 };

@@ -7,7 +7,7 @@ namespace eng {
 
 namespace {
 constexpr int kBins = 16;
-constexpr std::uint32_t kLeafItems = 2;   // a node this small always becomes a leaf
+constexpr std::uint32_t kLeafItems = 2;  // a node this small always becomes a leaf
 constexpr std::uint32_t kMaxLeafItems = 8;
 constexpr float kTraversalCost = 1.0f;  // relative to one item test
 }  // namespace
@@ -98,8 +98,9 @@ void Bvh::subdivide(std::uint32_t node, std::vector<BuildItem>& work, std::uint3
         if (median) mid = first + count / 2;
     }
     if (median) {
-        std::nth_element(work.begin() + first, work.begin() + mid, work.begin() + first + count,
-                         [axis](const BuildItem& a, const BuildItem& b) { return a.centroid[axis] < b.centroid[axis]; });
+        std::nth_element(
+            work.begin() + first, work.begin() + mid, work.begin() + first + count,
+            [axis](const BuildItem& a, const BuildItem& b) { return a.centroid[axis] < b.centroid[axis]; });
     }
     const auto left = static_cast<std::uint32_t>(nodes_.size());
     nodes_.push_back({});

@@ -84,7 +84,8 @@ private:
         glm::vec3 centroid;
         std::uint32_t item;
     };
-    void subdivide(std::uint32_t node, std::vector<BuildItem>& work, std::uint32_t first, std::uint32_t count, int depth);
+    void subdivide(std::uint32_t node, std::vector<BuildItem>& work, std::uint32_t first, std::uint32_t count,
+                   int depth);
 
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> items_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace eng {
 
 Shape CapsuleCollider::shapeFor(const ColliderPose& pose) const {
@@ -19,6 +18,8 @@ Shape CapsuleCollider::shapeFor(const ColliderPose& pose) const {
     return Shape::capsule(c - a, c + a, r);
 }
 
-Collider::ShapeParams CapsuleCollider::shapeParams() const { return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0}; }
+Collider::ShapeParams CapsuleCollider::shapeParams() const {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
+}
 
 }  // namespace eng

@@ -36,9 +36,7 @@ Collider::ShapeParams CharacterController::shapeParams() const {
     return {center.x, center.y, center.z, radius, height, 0, 0, 0};
 }
 
-float CharacterController::floorNormalY() const {
-    return std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f)));
-}
+float CharacterController::floorNormalY() const { return std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))); }
 
 glm::vec3 CharacterController::pushOut(ColliderPose pose, std::uint8_t& flags, float floorY) {
     glm::vec3 position = pose.position;
@@ -63,7 +61,8 @@ glm::vec3 CharacterController::pushOut(ColliderPose pose, std::uint8_t& flags, f
             // Too steep to stand on: push back sideways only.
             const glm::vec3 flat(c.normal.x, 0.0f, c.normal.z);
             const float len = glm::length(flat);
-            if (c.normal.y > 0.0f && len > 1e-3f) push = flat / len * std::min((c.depth + kSkin) / len, 4.0f * c.depth + kSkin);
+            if (c.normal.y > 0.0f && len > 1e-3f)
+                push = flat / len * std::min((c.depth + kSkin) / len, 4.0f * c.depth + kSkin);
         }
         position += push;
     }
@@ -149,8 +148,8 @@ std::uint8_t CharacterController::move(glm::vec3 motion) {
     const float stepLength = std::max(std::fabs(radius) * 0.25f, 1e-3f);
     const double wanted = std::ceil(static_cast<double>(length) / stepLength);
     if (wanted > kMaxSubSteps) {
-        log().error("CharacterController.move on '" + gameObject().name() + "': a move of " +
-                    std::to_string(length) + " m is too long to sweep; not moved");
+        log().error("CharacterController.move on '" + gameObject().name() + "': a move of " + std::to_string(length) +
+                    " m is too long to sweep; not moved");
         return flags_;
     }
     const int steps = std::max(1, static_cast<int>(wanted));

@@ -35,9 +35,9 @@ public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;
-    float slopeLimit = 45.0f;         // degrees
-    float stepOffset = 0.3f;          // metres: the highest ledge it walks up onto
-    float minMoveDistance = 0.001f;   // shorter moves are ignored
+    float slopeLimit = 45.0f;        // degrees
+    float stepOffset = 0.3f;         // metres: the highest ledge it walks up onto
+    float minMoveDistance = 0.001f;  // shorter moves are ignored
 
     // Moves by `motion`; returns what it touched on the way.
     std::uint8_t move(glm::vec3 motion);

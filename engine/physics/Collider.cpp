@@ -19,8 +19,10 @@ ColliderPose poseOf(const Transform& t) {
     int n = 0;
     for (const Transform* p = &t; p; p = p->parent()) {
         if (n == kInline) deep.assign(inlineChain, inlineChain + kInline);
-        if (n >= kInline) deep.push_back(p);
-        else inlineChain[n] = p;
+        if (n >= kInline)
+            deep.push_back(p);
+        else
+            inlineChain[n] = p;
         ++n;
     }
     const Transform* const* chain = n > kInline ? deep.data() : inlineChain;

@@ -95,7 +95,7 @@ private:
     // all read the same and no parent changed anywhere, the pose is the same and is not
     // computed again (the island's hundreds of trees and rocks never move).
     std::array<detail::PoseChainNode, detail::kPoseChainNodes> chain_{};
-    int chainLength_ = 0;  // 0: not taken, or the chain is deeper than kPoseChainNodes
+    int chainLength_ = 0;               // 0: not taken, or the chain is deeper than kPoseChainNodes
     std::uint64_t chainHierarchy_ = 0;  // Transform::hierarchyChangeCount() when taken
 };
 

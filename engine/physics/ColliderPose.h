@@ -10,10 +10,10 @@ namespace eng {
 class Transform;
 
 struct ColliderPose {
-    glm::mat3 linear{1.0f};      // local directions (scaled) to world
-    glm::vec3 position{0.0f};    // world position of the node
+    glm::mat3 linear{1.0f};    // local directions (scaled) to world
+    glm::vec3 position{0.0f};  // world position of the node
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 scale{1.0f};       // the product of the local scales along the chain
+    glm::vec3 scale{1.0f};  // the product of the local scales along the chain
 
     glm::vec3 point(glm::vec3 local) const { return linear * local + position; }
     bool sameAs(const ColliderPose& o) const {

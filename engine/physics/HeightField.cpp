@@ -34,8 +34,10 @@ bool walkGrid(glm::vec3 o, glm::vec3 d, float ta, float tb, float size, int i0, 
         const float tEnd = std::max(t, std::min({tx, tz, tb}));
         if (visit(i, j, t, tEnd)) return true;
         if (tEnd >= tb) return false;
-        if (tx <= tz) i += si;
-        else j += sj;
+        if (tx <= tz)
+            i += si;
+        else
+            j += sj;
         if (i < i0 || i > i1 || j < j0 || j > j1) return false;
         t = tEnd;
     }
@@ -69,8 +71,7 @@ HeightField::HeightField(int samplesX, int samplesZ, float spacing, std::vector<
     } else if (!(spacing > 0.0f) || !std::isfinite(spacing)) {
         fault << "height field spacing must be positive, got " << spacing;
     } else if (heights.size() != static_cast<std::size_t>(samplesX) * static_cast<std::size_t>(samplesZ)) {
-        fault << "height field of " << samplesX << " x " << samplesZ << " samples got " << heights.size()
-              << " heights";
+        fault << "height field of " << samplesX << " x " << samplesZ << " samples got " << heights.size() << " heights";
     } else {
         auto bad = std::find_if(heights.begin(), heights.end(), [](float h) { return !std::isfinite(h); });
         if (bad != heights.end()) {

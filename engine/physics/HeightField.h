@@ -10,9 +10,9 @@
 // Ray casts march the cells the ray crosses, skipping blocks of cells that lie wholly under the
 // ray. The sign of the ray's height above the surface is carried from cell to cell, so a ray can
 // never slip through the seam between two cells.
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -129,7 +129,8 @@ void NavGrid::readGround(Layer& layer, Tile& tile, int x0, int z0) {
 std::uint64_t NavGrid::groundSignature(int x0, int z0) const {
     const PhysicsWorld& w = physics_->world();
     std::uint64_t h = 0;
-    constexpr int kAt[5][2] = {{0, 0}, {kTileCells - 1, 0}, {0, kTileCells - 1}, {kTileCells - 1, kTileCells - 1}, {8, 8}};
+    constexpr int kAt[5][2] = {
+        {0, 0}, {kTileCells - 1, 0}, {0, kTileCells - 1}, {kTileCells - 1, kTileCells - 1}, {8, 8}};
     for (const auto& a : kAt) {
         float g = 0.0f;
         const bool found = w.groundHeight(cellCentre(x0 + a[0]), cellCentre(z0 + a[1]), g);
@@ -148,9 +149,9 @@ void NavGrid::refresh(Layer& layer, Tile& tile, int tx, int tz) {
     const bool groundChanged = !tile.built || ground != tile.ground;
     if (groundChanged) readGround(layer, tile, x0, z0);
     const float lo = tile.low, hi = tile.high;
-    const Bounds area{{static_cast<float>(x0) * kCell - reach, lo, static_cast<float>(z0) * kCell - reach},
-                      {static_cast<float>(x0 + kTileCells) * kCell + reach, hi,
-                       static_cast<float>(z0 + kTileCells) * kCell + reach}};
+    const Bounds area{
+        {static_cast<float>(x0) * kCell - reach, lo, static_cast<float>(z0) * kCell - reach},
+        {static_cast<float>(x0 + kTileCells) * kCell + reach, hi, static_cast<float>(z0 + kTileCells) * kCell + reach}};
     QueryFilter filter;
     filter.mask = kAllLayers;
     filter.hitTriggers = false;
@@ -185,8 +186,10 @@ void NavGrid::build(Layer& layer, Tile& tile, int tx, int tz) {
     for (ColliderId id : ids_) {
         const Shape& s = w.shape(id);
         const Bounds b = w.bounds(id);
-        const int ax = std::max(x0, cellIndex(b.min.x - reach)), bx = std::min(x0 + kTileCells - 1, cellIndex(b.max.x + reach));
-        const int az = std::max(z0, cellIndex(b.min.z - reach)), bz = std::min(z0 + kTileCells - 1, cellIndex(b.max.z + reach));
+        const int ax = std::max(x0, cellIndex(b.min.x - reach)),
+                  bx = std::min(x0 + kTileCells - 1, cellIndex(b.max.x + reach));
+        const int az = std::max(z0, cellIndex(b.min.z - reach)),
+                  bz = std::min(z0 + kTileCells - 1, cellIndex(b.max.z + reach));
         for (int cz = az; cz <= bz; ++cz) {
             for (int cx = ax; cx <= bx; ++cx) {
                 const int i = (cz - z0) * kTileCells + (cx - x0);
@@ -211,7 +214,8 @@ bool NavGrid::blockedCell(Layer& layer, int cx, int cz) {
     static_assert(kTileCells == 16);
     const int slot = (tx & 3) | ((tz & 3) << 2);
     const Tile* t = layer.recent[slot];
-    if (!t || layer.recentKey[slot] != tileKey(tx, tz) || !t->built || t->version != version_) t = &tileAt(layer, tx, tz);
+    if (!t || layer.recentKey[slot] != tileKey(tx, tz) || !t->built || t->version != version_)
+        t = &tileAt(layer, tx, tz);
     const int i = ((cz & 15) << 4) | (cx & 15);
     return (t->bits[i >> 6] >> (i & 63)) & 1u;
 }
@@ -228,8 +232,10 @@ bool NavGrid::clearCells(Layer& layer, glm::vec3 a, glm::vec3 b) {
     const int sx = dx > 0.0f ? 1 : (dx < 0.0f ? -1 : 0), sz = dz > 0.0f ? 1 : (dz < 0.0f ? -1 : 0);
     constexpr float kInf = std::numeric_limits<float>::infinity();
     const float tdx = sx ? 1.0f / std::fabs(dx) : kInf, tdz = sz ? 1.0f / std::fabs(dz) : kInf;
-    float tx = sx > 0 ? (static_cast<float>(cx) + 1.0f - ax) * tdx : (sx < 0 ? (ax - static_cast<float>(cx)) * tdx : kInf);
-    float tz = sz > 0 ? (static_cast<float>(cz) + 1.0f - az) * tdz : (sz < 0 ? (az - static_cast<float>(cz)) * tdz : kInf);
+    float tx =
+        sx > 0 ? (static_cast<float>(cx) + 1.0f - ax) * tdx : (sx < 0 ? (ax - static_cast<float>(cx)) * tdx : kInf);
+    float tz =
+        sz > 0 ? (static_cast<float>(cz) + 1.0f - az) * tdz : (sz < 0 ? (az - static_cast<float>(cz)) * tdz : kInf);
     constexpr float kTie = 1e-6f;
     for (int n = std::abs(ex - cx) + std::abs(ez - cz); n > 0;) {
         if (tx < tz - kTie) {

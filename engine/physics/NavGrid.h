@@ -51,13 +51,13 @@ class Physics;
 
 class NavGrid final : public EngineService {
 public:
-    static constexpr float kCell = 0.5f;          // metres
-    static constexpr int kTileCells = 16;         // cells a tile side
-    static constexpr float kMargin = 0.3536f;     // half a cell's diagonal, metres
-    static constexpr float kStepHeight = 0.3f;    // lower obstacles are stepped over, metres
-    static constexpr int kWindowCells = 256;      // largest search window side, cells
-    static constexpr int kEscapeCells = 8;        // how far a blocked start looks for a free cell
-    static constexpr int kGoalCells = 32;         // how far a blocked goal looks for a free cell
+    static constexpr float kCell = 0.5f;        // metres
+    static constexpr int kTileCells = 16;       // cells a tile side
+    static constexpr float kMargin = 0.3536f;   // half a cell's diagonal, metres
+    static constexpr float kStepHeight = 0.3f;  // lower obstacles are stepped over, metres
+    static constexpr int kWindowCells = 256;    // largest search window side, cells
+    static constexpr int kEscapeCells = 8;      // how far a blocked start looks for a free cell
+    static constexpr int kGoalCells = 32;       // how far a blocked goal looks for a free cell
 
     struct Body {
         float radius = 0.5f;  // metres
@@ -96,9 +96,9 @@ public:
 private:
     struct Tile {
         std::uint64_t bits[kTileCells * kTileCells / 64] = {};
-        std::uint64_t signature = 0;  // of the obstacles it was built from
-        std::uint64_t ground = 0;     // of the ground samples it was built over
-        std::uint64_t version = 0;    // the still world's version it was last checked at
+        std::uint64_t signature = 0;    // of the obstacles it was built from
+        std::uint64_t ground = 0;       // of the ground samples it was built over
+        std::uint64_t version = 0;      // the still world's version it was last checked at
         float low = 0.0f, high = 0.0f;  // the heights an obstacle must reach into to matter
         bool built = false;
     };
@@ -147,7 +147,8 @@ private:
     float ground_[kTileCells * kTileCells] = {};  // the tile being checked: ground under each cell
     bool groundKnown_[kTileCells * kTileCells] = {};
     std::uint64_t version_ = 0;
-    bool passBegan_ = true;  // the physics world is brought up to date at the first use in a pass  // the still world's version for the call under way
+    bool passBegan_ =
+        true;  // the physics world is brought up to date at the first use in a pass  // the still world's version for the call under way
 };
 
 }  // namespace eng

@@ -89,10 +89,10 @@ private:
 
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};
-    float pace_ = 0.0f;           // current speed along the path
+    float pace_ = 0.0f;  // current speed along the path
     NavGrid::Path path_;
-    std::size_t next_ = 0;        // the corner walked toward
-    float planGap_ = 0.0f;        // straight distance to the destination when the last plan began
+    std::size_t next_ = 0;  // the corner walked toward
+    float planGap_ = 0.0f;  // straight distance to the destination when the last plan began
     bool hasPath_ = false;
     bool stopped_ = false;
 };

@@ -132,7 +132,8 @@ void takeChain(const Transform& t, PoseChain& chain, int& length, std::uint64_t&
             length = 0;
             return;
         }
-        chain[static_cast<std::size_t>(length++)] = {node, node->localPosition(), node->localRotation(), node->localScale()};
+        chain[static_cast<std::size_t>(length++)] = {node, node->localPosition(), node->localRotation(),
+                                                     node->localScale()};
     }
     hierarchy = Transform::hierarchyChangeCount();
 }
@@ -250,8 +251,8 @@ std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 directio
     return out;
 }
 
-std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
-                                float maxDistance, LayerMask mask) {
+std::size_t Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits, float maxDistance,
+                                LayerMask mask) {
     hits.clear();
     if (!usable(direction, maxDistance, "raycastAll")) return 0;
     prepare();
@@ -445,8 +446,10 @@ void notify(GameObject& object, Collider& other, bool enter) {
         Component* c = ref.get();
         if (!otherRef) return;
         if (!c || !c->isActiveAndEnabled()) continue;
-        if (enter) c->OnTriggerEnter(other);
-        else c->OnTriggerExit(other);
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
     }
 }
 

@@ -47,17 +47,23 @@ struct FieldCodec<WaypointEvent> {
     static FieldError fromJson(const nlohmann::json& j, WaypointEvent& out, ReferenceResolver*) {
         if (!j.is_object()) return expected<WaypointEvent>("an object", j);
         WaypointEvent e;
-        if (!j.contains("waypoint") || !j["waypoint"].is_number_integer()) return "\"waypoint\": expected a whole number";
+        if (!j.contains("waypoint") || !j["waypoint"].is_number_integer())
+            return "\"waypoint\": expected a whole number";
         e.waypoint = j["waypoint"].get<int>();
         if (!j.contains("operation") || !j["operation"].is_string()) return "\"operation\": expected a text";
         e.operation = j["operation"].get<std::string>();
         if (j.contains("argument")) {
             const auto& a = j["argument"];
-            if (a.is_boolean()) e.argument = a.get<bool>();
-            else if (a.is_number_integer()) e.argument = a.get<int>();
-            else if (a.is_number()) e.argument = a.get<float>();
-            else if (a.is_string()) e.argument = a.get<std::string>();
-            else if (!a.is_null()) return "\"argument\": expected a number, true/false or a text";
+            if (a.is_boolean())
+                e.argument = a.get<bool>();
+            else if (a.is_number_integer())
+                e.argument = a.get<int>();
+            else if (a.is_number())
+                e.argument = a.get<float>();
+            else if (a.is_string())
+                e.argument = a.get<std::string>();
+            else if (!a.is_null())
+                return "\"argument\": expected a number, true/false or a text";
         }
         out = std::move(e);
         return {};

@@ -70,7 +70,7 @@ ColliderId PhysicsWorld::add(const ColliderDesc& desc) {
     boxes_[slot] = safeBoundsOf(desc.shape);
     const int layer = std::clamp(desc.layer, 0, kLayerCount - 1);
     filters_[slot] = {layerBit(layer), static_cast<std::uint8_t>(kAlive | (desc.enabled ? kEnabled : 0) |
-                                                                  (desc.trigger ? kTrigger : 0))};
+                                                                 (desc.trigger ? kTrigger : 0))};
     Meta& m = meta_[slot];
     m.layer = static_cast<std::uint8_t>(layer);
     m.user = desc.user;
@@ -107,11 +107,8 @@ void PhysicsWorld::join(std::uint32_t slot, Group group) {
             ++movingCount_;
             movingDirty_ = true;
             break;
-        case Group::Ground:
-            ground_.push_back(slot);
-            break;
-        case Group::Free:
-            break;
+        case Group::Ground: ground_.push_back(slot); break;
+        case Group::Free: break;
     }
 }
 
@@ -126,11 +123,8 @@ void PhysicsWorld::leave(std::uint32_t slot) {
             --movingCount_;
             movingDirty_ = true;
             break;
-        case Group::Ground:
-            ground_.erase(std::find(ground_.begin(), ground_.end(), slot));
-            break;
-        case Group::Free:
-            break;
+        case Group::Ground: ground_.erase(std::find(ground_.begin(), ground_.end(), slot)); break;
+        case Group::Free: break;
     }
     meta_[slot].group = Group::Free;
 }
@@ -210,8 +204,10 @@ void PhysicsWorld::updateIndex() const {
         still.reserve(stillCount_);
         moving.reserve(movingCount_);
         for (std::uint32_t s = 0; s < meta_.size(); ++s) {
-            if (meta_[s].group == Group::Still) still.push_back(s);
-            else if (meta_[s].group == Group::Moving) moving.push_back(s);
+            if (meta_[s].group == Group::Still)
+                still.push_back(s);
+            else if (meta_[s].group == Group::Moving)
+                moving.push_back(s);
         }
         if (stillDirty_) still_.build(still, boxes_);
         if (movingDirty_) {

@@ -42,10 +42,10 @@ namespace eng {
 
 struct ColliderDesc {
     Shape shape;
-    int layer = 0;         // 0..31; other values are clamped into range
+    int layer = 0;  // 0..31; other values are clamped into range
     bool trigger = false;
     bool enabled = true;
-    bool moving = false;   // kept in the tree for moving colliders
+    bool moving = false;  // kept in the tree for moving colliders
     std::uint64_t user = 0;
 };
 

@@ -67,8 +67,10 @@ Bounds planeBounds(const Shape& s) {
     // An axis-aligned plane bounds one side exactly.
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(s.normal[i]) > 0.99999f) {
-            if (s.normal[i] > 0.0f) b.max[i] = s.centre[i] + 1e-3f;
-            else b.min[i] = s.centre[i] - 1e-3f;
+            if (s.normal[i] > 0.0f)
+                b.max[i] = s.centre[i] + 1e-3f;
+            else
+                b.min[i] = s.centre[i] - 1e-3f;
         }
     }
     return b;
@@ -77,17 +79,14 @@ Bounds planeBounds(const Shape& s) {
 
 Bounds boundsOf(const Shape& s) {
     switch (s.type) {
-        case ShapeType::Sphere:
-            return padded(s.centre, glm::vec3(s.radius));
+        case ShapeType::Sphere: return padded(s.centre, glm::vec3(s.radius));
         case ShapeType::Box: {
             const glm::mat3& a = s.axes;
             const glm::vec3 h = s.halfExtents;
             return padded(s.centre, glm::abs(a[0]) * h.x + glm::abs(a[1]) * h.y + glm::abs(a[2]) * h.z);
         }
-        case ShapeType::Capsule:
-            return padded(s.centre, glm::abs(s.halfAxis) + s.radius);
-        case ShapeType::Plane:
-            return planeBounds(s);
+        case ShapeType::Capsule: return padded(s.centre, glm::abs(s.halfAxis) + s.radius);
+        case ShapeType::Plane: return planeBounds(s);
         case ShapeType::HeightField: {
             const Bounds local = s.field ? s.field->localBounds() : Bounds{glm::vec3(0), glm::vec3(0)};
             return padded(s.centre + local.centre(), local.size() * 0.5f);
@@ -103,9 +102,7 @@ Shape transformed(const Shape& shape, glm::quat rotation, glm::vec3 offset) {
 Shape transformed(const Shape& shape, const glm::mat3& r, glm::vec3 offset) {
     Shape s = shape;
     switch (s.type) {
-        case ShapeType::Sphere:
-            s.centre = r * s.centre + offset;
-            break;
+        case ShapeType::Sphere: s.centre = r * s.centre + offset; break;
         case ShapeType::Box:
             s.centre = r * s.centre + offset;
             s.axes = r * s.axes;
@@ -115,9 +112,7 @@ Shape transformed(const Shape& shape, const glm::mat3& r, glm::vec3 offset) {
             s.halfAxis = r * s.halfAxis;
             break;
         case ShapeType::Plane:
-        case ShapeType::HeightField:
-            s.centre += offset;
-            break;
+        case ShapeType::HeightField: s.centre += offset; break;
     }
     return s;
 }

@@ -19,17 +19,15 @@ using dvec3 = glm::dvec3;
 struct Core {
     enum Kind { Point, Segment, Box, Triangle } kind = Point;
     dvec3 c{0.0};
-    dvec3 e{0.0};     // segment: half axis
-    dvec3 axes[3];    // box: unit axes times half extents
-    dvec3 v[3];       // triangle corners
+    dvec3 e{0.0};   // segment: half axis
+    dvec3 axes[3];  // box: unit axes times half extents
+    dvec3 v[3];     // triangle corners
     double radius = 0.0;
 
     dvec3 support(const dvec3& dir) const {
         switch (kind) {
-            case Point:
-                return c;
-            case Segment:
-                return glm::dot(e, dir) >= 0.0 ? c + e : c - e;
+            case Point: return c;
+            case Segment: return glm::dot(e, dir) >= 0.0 ? c + e : c - e;
             case Box: {
                 dvec3 p = c;
                 for (const dvec3& a : axes) p += glm::dot(a, dir) >= 0.0 ? a : -a;
@@ -48,9 +46,7 @@ Core coreOf(const Shape& s) {
     Core k;
     k.c = dvec3(s.centre);
     switch (s.type) {
-        case ShapeType::Sphere:
-            k.radius = s.radius;
-            break;
+        case ShapeType::Sphere: k.radius = s.radius; break;
         case ShapeType::Capsule:
             k.kind = Core::Segment;
             k.e = dvec3(s.halfAxis);
@@ -60,8 +56,7 @@ Core coreOf(const Shape& s) {
             k.kind = Core::Box;
             for (int i = 0; i < 3; ++i) k.axes[i] = dvec3(s.axes[i]) * static_cast<double>(s.halfExtents[i]);
             break;
-        default:
-            break;
+        default: break;
     }
     return k;
 }
@@ -90,17 +85,10 @@ public:
 
     bool reduce() {
         switch (n) {
-            case 1:
-                bary[0] = 1.0;
-                return true;
-            case 2:
-                segment(0, 1);
-                return true;
-            case 3:
-                triangle(0, 1, 2);
-                return true;
-            default:
-                return tetrahedron();
+            case 1: bary[0] = 1.0; return true;
+            case 2: segment(0, 1); return true;
+            case 3: triangle(0, 1, 2); return true;
+            default: return tetrahedron();
         }
     }
     dvec3 closest() const {
@@ -128,9 +116,12 @@ private:
         const dvec3 a = p[ia].w, ab = p[ib].w - a;
         const double len2 = glm::dot(ab, ab);
         const double t = len2 > 0.0 ? -glm::dot(a, ab) / len2 : 0.0;
-        if (t <= 0.0) keep({{ia, 1.0}});
-        else if (t >= 1.0) keep({{ib, 1.0}});
-        else keep({{ia, 1.0 - t}, {ib, t}});
+        if (t <= 0.0)
+            keep({{ia, 1.0}});
+        else if (t >= 1.0)
+            keep({{ib, 1.0}});
+        else
+            keep({{ia, 1.0 - t}, {ib, t}});
     }
     void triangle(int ia, int ib, int ic) {
         const dvec3 a = p[ia].w, b = p[ib].w, c = p[ic].w;
@@ -252,16 +243,13 @@ int candidateAxes(const Core& A, const Core& B, dvec3* out) {
             case Core::Box:
                 for (int i = 0; i < 3; ++i) e[i] = k.axes[i];
                 return 3;
-            case Core::Segment:
-                e[0] = k.e;
-                return 1;
+            case Core::Segment: e[0] = k.e; return 1;
             case Core::Triangle:
                 e[0] = k.v[1] - k.v[0];
                 e[1] = k.v[2] - k.v[1];
                 e[2] = k.v[0] - k.v[2];
                 return 3;
-            case Core::Point:
-                break;
+            case Core::Point: break;
         }
         return 0;
     };
@@ -378,14 +366,9 @@ bool separation(const Shape& a, const Shape& b, Separation& out) {
     if (a.isGround()) return false;
     const Core A = coreOf(a);
     switch (b.type) {
-        case ShapeType::Plane:
-            out = againstPlane(A, b);
-            return true;
-        case ShapeType::HeightField:
-            return b.field && againstField(a, A, b, out);
-        default:
-            out = convexPair(A, coreOf(b));
-            return true;
+        case ShapeType::Plane: out = againstPlane(A, b); return true;
+        case ShapeType::HeightField: return b.field && againstField(a, A, b, out);
+        default: out = convexPair(A, coreOf(b)); return true;
     }
 }
 

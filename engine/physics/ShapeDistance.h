@@ -16,7 +16,7 @@
 namespace eng {
 
 struct Separation {
-    float distance = 0.0f;   // surface gap in metres; negative: overlap depth
+    float distance = 0.0f;               // surface gap in metres; negative: overlap depth
     glm::vec3 normal{0.0f, 1.0f, 0.0f};  // unit, from b toward a: moving a along it parts them
 };
 

@@ -32,10 +32,8 @@ inline bool sphereOverlaps(const Shape& s, glm::vec3 c, float r) {
             const float reach = r + s.radius;
             return glm::dot(q, q) <= reach * reach;
         }
-        case ShapeType::Plane:
-            return glm::dot(c - s.centre, s.normal) <= r;
-        case ShapeType::HeightField:
-            return s.field && s.field->overlapsSphere(c - s.centre, r);
+        case ShapeType::Plane: return glm::dot(c - s.centre, s.normal) <= r;
+        case ShapeType::HeightField: return s.field && s.field->overlapsSphere(c - s.centre, r);
     }
     return false;
 }

@@ -36,8 +36,10 @@ inline bool raySphereAt(glm::vec3 m, glm::vec3 d, float r, float& t, glm::vec3& 
     if (h2 < 0.0f) return false;
     const float h = std::sqrt(h2);
     t = tc - h;
-    if (r > 0.0f) normal = (q - h * d) / r;
-    else normal = -d;
+    if (r > 0.0f)
+        normal = (q - h * d) / r;
+    else
+        normal = -d;
     return true;
 }
 }  // namespace detail
@@ -168,7 +170,8 @@ inline float distanceOutside(const Shape& s, glm::vec3 p) {
         case ShapeType::Box: {
             const glm::vec3 m = p - s.centre;
             const glm::vec3 q = glm::vec3(std::fabs(glm::dot(s.axes[0], m)), std::fabs(glm::dot(s.axes[1], m)),
-                                          std::fabs(glm::dot(s.axes[2], m))) - s.halfExtents;
+                                          std::fabs(glm::dot(s.axes[2], m))) -
+                                s.halfExtents;
             return glm::length(glm::max(q, glm::vec3(0.0f))) + std::fmin(std::fmax(q.x, std::fmax(q.y, q.z)), 0.0f);
         }
         case ShapeType::Plane: return glm::dot(p - s.centre, s.normal);
@@ -184,16 +187,11 @@ inline float distanceOutside(const Shape& s, glm::vec3 p) {
 namespace detail {
 inline bool raycastAnyShape(const Shape& s, glm::vec3 origin, glm::vec3 direction, float maxDistance, ShapeHit& hit) {
     switch (s.type) {
-        case ShapeType::Sphere:
-            return raySphere(s.centre, s.radius, origin, direction, maxDistance, hit);
-        case ShapeType::Box:
-            return rayBox(s, origin, direction, maxDistance, hit);
-        case ShapeType::Capsule:
-            return rayCapsule(s, origin, direction, maxDistance, hit);
-        case ShapeType::Plane:
-            return rayPlane(s, origin, direction, maxDistance, hit);
-        case ShapeType::HeightField:
-            return s.field && s.field->raycast(origin - s.centre, direction, maxDistance, hit);
+        case ShapeType::Sphere: return raySphere(s.centre, s.radius, origin, direction, maxDistance, hit);
+        case ShapeType::Box: return rayBox(s, origin, direction, maxDistance, hit);
+        case ShapeType::Capsule: return rayCapsule(s, origin, direction, maxDistance, hit);
+        case ShapeType::Plane: return rayPlane(s, origin, direction, maxDistance, hit);
+        case ShapeType::HeightField: return s.field && s.field->raycast(origin - s.centre, direction, maxDistance, hit);
     }
     return false;
 }

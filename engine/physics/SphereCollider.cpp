@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace eng {
 
 Shape SphereCollider::shapeFor(const ColliderPose& pose) const {

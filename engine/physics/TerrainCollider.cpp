@@ -39,6 +39,15 @@ Shape TerrainCollider::shapeFor(const ColliderPose& pose) const {
     return Shape::heightField(*field_, at);
 }
 
-Collider::ShapeParams TerrainCollider::shapeParams() const { return {static_cast<float>(samplesX), static_cast<float>(samplesZ), spacing, static_cast<float>(heights.size()), 0, 0, 0, 0}; }
+Collider::ShapeParams TerrainCollider::shapeParams() const {
+    return {static_cast<float>(samplesX),
+            static_cast<float>(samplesZ),
+            spacing,
+            static_cast<float>(heights.size()),
+            0,
+            0,
+            0,
+            0};
+}
 
 }  // namespace eng

@@ -15,8 +15,10 @@ bool before(ColliderId x, ColliderId y) { return std::tie(x.index, x.generation)
 }  // namespace
 
 void TriggerContacts::add(Collider& x, ColliderId xid, Collider& y, ColliderId yid) {
-    if (before(xid, yid)) next_.push_back({xid, yid, &x, &y});
-    else next_.push_back({yid, xid, &y, &x});
+    if (before(xid, yid))
+        next_.push_back({xid, yid, &x, &y});
+    else
+        next_.push_back({yid, xid, &y, &x});
 }
 
 void TriggerContacts::finish(std::vector<Pair>& ended, std::vector<Pair>& started) {

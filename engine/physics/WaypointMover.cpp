@@ -52,8 +52,10 @@ void WaypointMover::startMove() {
     target_ = 0;
     // Started by a waypoint event: the start point's events wait for the next Update, or an
     // event at waypoint 0 that starts the mover would call itself without end.
-    if (inEvents_ > 0) startEventsDue_ = true;
-    else reached(0);
+    if (inEvents_ > 0)
+        startEventsDue_ = true;
+    else
+        reached(0);
 }
 
 void WaypointMover::stop() {
@@ -88,12 +90,8 @@ void WaypointMover::advance() {
         return;
     }
     switch (loopType) {
-        case PathLoop::Once:
-            moving_ = false;
-            break;
-        case PathLoop::Loop:
-            target_ = 0;
-            break;
+        case PathLoop::Once: moving_ = false; break;
+        case PathLoop::Loop: target_ = 0; break;
         case PathLoop::PingPong:
             step_ = -step_;
             target_ = last > 0 ? target_ + step_ : 0;
@@ -151,7 +149,7 @@ void WaypointMover::Update() {
         budget -= d;
         transform().setPosition(position);
         const int arrived = target_ < 0 ? -1 : target_;
-        if (arrived < 0) advance();  // reached the start of the path
+        if (arrived < 0) advance();                 // reached the start of the path
         if (!reached(arrived < 0 ? 0 : arrived)) {  // gone, or started afresh by an event
             if (self) engine().service<Physics>().markMoved();
             return;

@@ -13,11 +13,16 @@ namespace {
 bool known(const std::string& name, PrimitiveShape::Shape& out) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (lower == "box") out = PrimitiveShape::Shape::Box;
-    else if (lower == "sphere") out = PrimitiveShape::Shape::Sphere;
-    else if (lower == "cylinder") out = PrimitiveShape::Shape::Cylinder;
-    else if (lower == "cone") out = PrimitiveShape::Shape::Cone;
-    else return false;
+    if (lower == "box")
+        out = PrimitiveShape::Shape::Box;
+    else if (lower == "sphere")
+        out = PrimitiveShape::Shape::Sphere;
+    else if (lower == "cylinder")
+        out = PrimitiveShape::Shape::Cylinder;
+    else if (lower == "cone")
+        out = PrimitiveShape::Shape::Cone;
+    else
+        return false;
     return true;
 }
 

@@ -46,7 +46,8 @@ std::optional<std::time_t> ScriptedWallClock::parseDate(std::string_view text) {
     if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) {
         return std::nullopt;
     }
-    return static_cast<std::time_t>(daysFromCivil(y, mo, d) * 86400 + std::int64_t{h} * 3600 + std::int64_t{mi} * 60 + s);
+    return static_cast<std::time_t>(daysFromCivil(y, mo, d) * 86400 + std::int64_t{h} * 3600 + std::int64_t{mi} * 60 +
+                                    s);
 }
 
 }  // namespace eng

@@ -58,9 +58,8 @@ std::size_t StateDump::objects(Engine& engine, nlohmann::ordered_json& out) {
             ++left;
             continue;
         }
-        nlohmann::ordered_json entry = {{"path", detail::objectPathOf(o)},
-                                {"active", o->activeSelf()},
-                                {"inHierarchy", o->activeInHierarchy()}};
+        nlohmann::ordered_json entry = {
+            {"path", detail::objectPathOf(o)}, {"active", o->activeSelf()}, {"inHierarchy", o->activeInHierarchy()}};
         if (const auto* text = o->getComponent<Text>()) entry["text"] = text->text;
         if (const auto* image = o->getComponent<Image>()) entry["fill"] = image->fillAmount();
         if (const auto* button = o->getComponent<Button>()) entry["interactable"] = button->interactable;

@@ -42,9 +42,7 @@ void AdService::loadRewardedVideo(int placement) {
     engine_.log().write("ads: loading " + what);
 }
 
-bool AdService::isRewardedVideoReady(int placement) const {
-    return initialised_ && ready_.count(placement) != 0;
-}
+bool AdService::isRewardedVideoReady(int placement) const { return initialised_ && ready_.count(placement) != 0; }
 
 void AdService::showRewardedVideo(int placement) {
     const std::string what = placementText("rewarded video", placement);

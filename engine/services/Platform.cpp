@@ -50,8 +50,8 @@ void Platform::setQualityLevel(int level) {
     const int top = qualityLevelCount() - 1;
     const int clamped = std::clamp(level, 0, top);
     if (clamped != level) {
-        engine_.log().error("quality level " + std::to_string(level) + " is outside 0.." +
-                            std::to_string(top) + "; using " + std::to_string(clamped));
+        engine_.log().error("quality level " + std::to_string(level) + " is outside 0.." + std::to_string(top) +
+                            "; using " + std::to_string(clamped));
     }
     qualityLevel_ = clamped;
 }

@@ -19,8 +19,7 @@ std::string_view reviewErrorName(ReviewError error) {
 
 ReviewService::ReviewService(Engine& engine) : engine_(engine) {}
 
-std::shared_ptr<const ReviewOperation> ReviewService::queue(ReviewError outcome,
-                                                            std::optional<ReviewInfo> info) {
+std::shared_ptr<const ReviewOperation> ReviewService::queue(ReviewError outcome, std::optional<ReviewInfo> info) {
     auto op = std::make_shared<ReviewOperation>();
     op->outcome_ = outcome;
     op->pendingInfo_ = info;

@@ -1,12 +1,12 @@
 #include "engine/store/AtomicFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <system_error>
@@ -54,7 +54,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 bool writeAndSyncTemp(const std::filesystem::path& temp, std::string_view bytes, std::string& error) {
-    FileDescriptor fd(FileOps::current().open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+    FileDescriptor fd(
+        FileOps::current().open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
     if (fd.get() < 0) {
         error = describeErrno("cannot create", temp, errno);
         return false;
@@ -247,7 +248,8 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 std::filesystem::path copyAside(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         std::filesystem::path aside = damagedName(file, n);
-        FileDescriptor fd(FileOps::current().open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+        FileDescriptor fd(
+            FileOps::current().open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
         if (fd.get() < 0) {
             if (errno != EEXIST) {
                 error = describeErrno("cannot create", aside, errno);

@@ -136,12 +136,12 @@ void KeyValueStore::lock(Sharing sharing) {
     const auto holder = sharing == Sharing::Game ? SaveLock::Holder::Game : SaveLock::Holder::Edit;
     lock_ = std::make_unique<SaveLock>(file_, holder);
     switch (lock_->state()) {
-    case SaveLock::State::Held: return;
-    case SaveLock::State::Unavailable:
-        report("save store: " + lock_->error() +
-               "; working without the lock, so a second game on this save could undo writes");
-        return;
-    case SaveLock::State::InUse: break;
+        case SaveLock::State::Held: return;
+        case SaveLock::State::Unavailable:
+            report("save store: " + lock_->error() +
+                   "; working without the lock, so a second game on this save could undo writes");
+            return;
+        case SaveLock::State::InUse: break;
     }
     readOnly_ = true;
     if (sharing == Sharing::Game) {
@@ -155,11 +155,11 @@ void KeyValueStore::load() {
     std::string bytes;
     std::string error;
     switch (readWholeFile(file_, bytes, error, kMaxSaveBytes)) {
-    case ReadStatus::Missing: return;
-    case ReadStatus::NotAFile: leaveAlone(error); return;
-    case ReadStatus::TooLarge:
-    case ReadStatus::Failed: setAsideWhole(error); return;
-    case ReadStatus::Ok: break;
+        case ReadStatus::Missing: return;
+        case ReadStatus::NotAFile: leaveAlone(error); return;
+        case ReadStatus::TooLarge:
+        case ReadStatus::Failed: setAsideWhole(error); return;
+        case ReadStatus::Ok: break;
     }
     DecodedSave decoded = decodeSave(bytes);
     if (!decoded.fatal.empty()) {
@@ -208,7 +208,8 @@ void KeyValueStore::keepCopyOf(std::string_view bytes, const std::vector<std::st
         // The entries not read exist only in the file: nothing may be written over it until
         // they are kept somewhere else. The copy is tried again before each write.
         unkeptCopy_ = std::string(bytes);
-        line += "; could not keep a copy (" + error + "), so the file is left as it is and saving waits until a copy can be kept";
+        line += "; could not keep a copy (" + error +
+                "), so the file is left as it is and saving waits until a copy can be kept";
     } else {
         line += "; the file as it was is kept as " + aside.string();
     }

@@ -27,16 +27,16 @@ struct TooDeep {};
 std::string describeValue(const Json& value) {
     constexpr std::size_t kClip = 40;
     switch (value.type()) {
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text.size() <= kClip) return "the text " + quoteForReport(text);
-        std::size_t cut = kClip;  // back up to the start of a UTF-8 sequence
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        return "the text " + quoteForReport(text.substr(0, cut)) + "...";
-    }
-    default: return value.dump();  // a number, a boolean or null: short by nature
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (text.size() <= kClip) return "the text " + quoteForReport(text);
+            std::size_t cut = kClip;  // back up to the start of a UTF-8 sequence
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+            return "the text " + quoteForReport(text.substr(0, cut)) + "...";
+        }
+        default: return value.dump();  // a number, a boolean or null: short by nature
     }
 }
 
@@ -80,18 +80,18 @@ Json parseNotingDuplicates(std::string_view text, std::vector<std::string>& dupl
     auto noteKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > kMaxSaveNesting) throw TooDeep{};
         switch (event) {
-        case Json::parse_event_t::object_start:
-            open.push_back({open.empty() ? "the top level" : "\"" + lastKey + "\"", {}});
-            break;
-        case Json::parse_event_t::key:
-            lastKey = parsed.get<std::string>();
-            if (!open.back().keys.insert(lastKey).second) {
-                duplicates.push_back(open.back().name + " has the key " + jsonQuoted(lastKey) +
-                                     " twice (the last is kept)");
-            }
-            break;
-        case Json::parse_event_t::object_end: open.pop_back(); break;
-        default: break;
+            case Json::parse_event_t::object_start:
+                open.push_back({open.empty() ? "the top level" : "\"" + lastKey + "\"", {}});
+                break;
+            case Json::parse_event_t::key:
+                lastKey = parsed.get<std::string>();
+                if (!open.back().keys.insert(lastKey).second) {
+                    duplicates.push_back(open.back().name + " has the key " + jsonQuoted(lastKey) +
+                                         " twice (the last is kept)");
+                }
+                break;
+            case Json::parse_event_t::object_end: open.pop_back(); break;
+            default: break;
         }
         return true;
     };
@@ -139,8 +139,7 @@ std::string checkEnvelope(const Json& doc) {
     if (format == doc.end() || *format != kSaveFormatName)
         return R"("format" is not ")" + std::string(kSaveFormatName) + "\"";
     auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer())
-        return "\"version\" is missing or not a whole number";
+    if (version == doc.end() || !version->is_number_integer()) return "\"version\" is missing or not a whole number";
     if (*version != kSaveFormatVersion)
         return "\"version\" " + describeValue(*version) + " is not supported (this build reads " +
                std::to_string(kSaveFormatVersion) + ")";
@@ -216,9 +215,7 @@ DecodedSave decodeSave(std::string_view text) {
     return out;
 }
 
-std::string_view storeTypeName(const StoreValue& value) {
-    return std::holds_alternative<int>(value) ? "int" : "text";
-}
+std::string_view storeTypeName(const StoreValue& value) { return std::holds_alternative<int>(value) ? "int" : "text"; }
 
 bool isValidUtf8(std::string_view text) {
     while (!text.empty()) {

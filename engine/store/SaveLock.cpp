@@ -1,10 +1,10 @@
 #include "engine/store/SaveLock.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace eng {
 namespace {

@@ -16,7 +16,10 @@ constexpr double kArrived = 1e-6;
 }  // namespace
 
 Tween::Tween(Id id, Property property, Component& target, float durationSeconds)
-    : id_(id), property_(property), target_(&target), object_(&target.gameObject()),
+    : id_(id),
+      property_(property),
+      target_(&target),
+      object_(&target.gameObject()),
       duration_(durationSeconds > 0.0f ? durationSeconds : 0.0) {}
 
 Tween& Tween::setDelay(float gameSeconds) {

@@ -82,8 +82,7 @@ bool TweenService::cancel(Tween::Id id) {
 }
 
 bool TweenService::isRunning(Tween::Id id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return t->id() == id && !t->ended(); });
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t->id() == id && !t->ended(); });
 }
 
 std::size_t TweenService::runningCount() const {

@@ -14,9 +14,7 @@ void Button::bind(GameObject& target, std::string operation, Value argument) {
     onClick.push_back(std::move(b));
 }
 
-bool Button::canPress() const {
-    return interactable && isActiveAndEnabled() && groupsAllowInteraction(gameObject());
-}
+bool Button::canPress() const { return interactable && isActiveAndEnabled() && groupsAllowInteraction(gameObject()); }
 
 bool Button::press() {
     if (!canPress()) return false;

@@ -20,8 +20,8 @@ bool catchesByFlag(const GameObject& object) {
 // Whether the object is an element that takes pointer hits at all (where it lies aside).
 bool catchesHits(const GameObject& object) {
     const auto* button = object.getComponent<Button>();
-    return (button && button->isActiveAndEnabled()) || catchesByFlag<Image>(object) ||
-           catchesByFlag<Text>(object) || catchesByFlag<Slider>(object);
+    return (button && button->isActiveAndEnabled()) || catchesByFlag<Image>(object) || catchesByFlag<Text>(object) ||
+           catchesByFlag<Slider>(object);
 }
 
 // Depth-first over an active subtree, later hits replacing earlier ones (drawn on top).

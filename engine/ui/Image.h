@@ -18,7 +18,7 @@ class Image final : public Component {
 public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // linear RGBA, 0..1
     std::string sprite;                       // content name of the picture; empty = plain colour
-    bool raycastTarget = true;  // catches pointer hits (see EventSystem)
+    bool raycastTarget = true;                // catches pointer hits (see EventSystem)
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }

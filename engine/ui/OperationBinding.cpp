@@ -49,12 +49,18 @@ nlohmann::json valueToJson(const Value& v) {
 }
 
 FieldError valueFromJson(const nlohmann::json& j, Value& out) {
-    if (j.is_null()) out = {};
-    else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
-    else if (j.is_string()) out = j.get<std::string>();
-    else return std::string("\"arg\" must be true/false, a number or a text, got ") + j.type_name();
+    if (j.is_null())
+        out = {};
+    else if (j.is_boolean())
+        out = j.get<bool>();
+    else if (j.is_number_integer())
+        out = j.get<int>();
+    else if (j.is_number())
+        out = j.get<float>();
+    else if (j.is_string())
+        out = j.get<std::string>();
+    else
+        return std::string("\"arg\" must be true/false, a number or a text, got ") + j.type_name();
     return {};
 }
 }  // namespace

@@ -31,9 +31,7 @@ void registerUiKinds() {
         .field("raycastTarget", &Image::raycastTarget)
         .op("SetFillAmount", &Image::setFillAmount)
         .op("SetAlpha", &Image::setAlpha);
-    registry.add<Button>("Button")
-        .field("interactable", &Button::interactable)
-        .field("onClick", &Button::onClick);
+    registry.add<Button>("Button").field("interactable", &Button::interactable).field("onClick", &Button::onClick);
     registry.add<Slider>("Slider")
         .field("interactable", &Slider::interactable)
         .field("raycastTarget", &Slider::raycastTarget)

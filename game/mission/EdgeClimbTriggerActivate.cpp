@@ -1,5 +1,6 @@
 #include "game/mission/EdgeClimbTriggerActivate.h"
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(eng::Collider& /*other*/) {
-    if (eng::BoxCollider* further = skipped_.need(*this, triggerToActivate, "triggerToActivate")) further->setEnabled(true);
+    if (eng::BoxCollider* further = skipped_.need(*this, triggerToActivate, "triggerToActivate"))
+        further->setEnabled(true);
 }

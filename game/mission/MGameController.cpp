@@ -62,7 +62,9 @@ void MGameController::MissionFailed() {
     Show(missionFailedDialog, true, "missionFailedDialog");
 }
 
-void MGameController::ChangeWaterFollowCam() { PointWaterAt(skipped_.need(*this, bulletFollowCamera, "bulletFollowCamera")); }
+void MGameController::ChangeWaterFollowCam() {
+    PointWaterAt(skipped_.need(*this, bulletFollowCamera, "bulletFollowCamera"));
+}
 
 void MGameController::ChangeWaterMainCamera() { PointWaterAt(skipped_.need(*this, mainCamera, "mainCamera")); }
 

@@ -45,7 +45,8 @@ void MMissionSelection::FitSelector() {
     eng::GameObject* selected = engine().service<eng::EventSystem>().currentSelected();
     if (!skipped_.need(*this, selector, "selector")) return;
     if (!selected) {
-        log().error("MMissionSelection on '" + gameObject().name() + "': no button is selected; the frame stays where it is");
+        log().error("MMissionSelection on '" + gameObject().name() +
+                    "': no button is selected; the frame stays where it is");
         return;
     }
     selector->transform().setParent(&selected->transform(), false);

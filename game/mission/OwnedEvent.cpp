@@ -16,8 +16,7 @@ void OwnedEvent::remove(const eng::Component& owner) {
 }
 
 bool OwnedEvent::hasSubscribers() const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [](const Entry& e) { return e.live && e.owner; });
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.live && e.owner; });
 }
 
 void OwnedEvent::raise() {

@@ -9,8 +9,8 @@ constexpr const char* kCompletedLine = "Rewarded Ad Completed...Give Reward to U
 }
 
 void AdsMainMenu::OnEnable() {
-    subscription_ = engine().service<eng::AdService>().onRewardedVideoCompleted(
-        *this, [this](int) { onRewardedVideoCompleted(); });
+    subscription_ =
+        engine().service<eng::AdService>().onRewardedVideoCompleted(*this, [this](int) { onRewardedVideoCompleted(); });
 }
 
 void AdsMainMenu::OnDisable() {

@@ -16,8 +16,8 @@
 
 class InAppReview : public eng::Component {
 public:
-    eng::ReviewService* _myReviewManager = nullptr;     // set by the flow
-    std::optional<eng::ReviewInfo> _myPlayReviewInfo;   // from the request step until the launch ends
+    eng::ReviewService* _myReviewManager = nullptr;    // set by the flow
+    std::optional<eng::ReviewInfo> _myPlayReviewInfo;  // from the request step until the launch ends
 
     void OnEnable() override;
 

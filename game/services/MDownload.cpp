@@ -32,8 +32,8 @@ std::string MDownload::numberText(double value) {
 }
 
 void MDownload::Start() {
-    request_ = engine().service<eng::WebService>().get(
-        url, requestLimits(), *this, [this](const eng::WebRequest& answer) { onAnswer(answer); });
+    request_ = engine().service<eng::WebService>().get(url, requestLimits(), *this,
+                                                       [this](const eng::WebRequest& answer) { onAnswer(answer); });
 }
 
 void MDownload::OnDestroy() {
@@ -49,8 +49,8 @@ void MDownload::onAnswer(const eng::WebRequest& answer) {
     log().write(clippedForLog(answer.text(), 200));
     ParsedRootObject parsed = RootObject::parse(answer.text());
     if (!parsed.document) {
-        log().error("MDownload: the version document from '" + clippedForLog(url) + "' is refused: " +
-                    parsed.error + "; no decision");
+        log().error("MDownload: the version document from '" + clippedForLog(url) + "' is refused: " + parsed.error +
+                    "; no decision");
         return;
     }
     rootObject = std::move(*parsed.document);

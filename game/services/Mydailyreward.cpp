@@ -11,8 +11,22 @@ eng::Ref<Mydailyreward> Mydailyreward::instance;
 
 namespace {
 
-constexpr eng::Ref<eng::GameObject> Mydailyreward::* kMarks[Mydailyreward::kDays] = {&Mydailyreward::d1claimed, &Mydailyreward::d2claimed, &Mydailyreward::d3claimed, &Mydailyreward::d4claimed, &Mydailyreward::d5claimed, &Mydailyreward::d6claimed, &Mydailyreward::d7claimed, &Mydailyreward::d8claimed, &Mydailyreward::d9claimed, &Mydailyreward::d10claimed, &Mydailyreward::d11claimed, &Mydailyreward::d12claimed, &Mydailyreward::d13claimed, &Mydailyreward::d14claimed, &Mydailyreward::d15claimed, &Mydailyreward::d16claimed, &Mydailyreward::d17claimed, &Mydailyreward::d18claimed, &Mydailyreward::d19claimed, &Mydailyreward::d20claimed, &Mydailyreward::d21claimed, &Mydailyreward::d22claimed, &Mydailyreward::d23claimed, &Mydailyreward::d24claimed, &Mydailyreward::d25claimed, &Mydailyreward::d26claimed, &Mydailyreward::d27claimed, &Mydailyreward::d28claimed, &Mydailyreward::d29claimed, &Mydailyreward::d30claimed};
-constexpr bool Mydailyreward::* kFlags[Mydailyreward::kDays] = {&Mydailyreward::d1, &Mydailyreward::d2, &Mydailyreward::d3, &Mydailyreward::d4, &Mydailyreward::d5, &Mydailyreward::d6, &Mydailyreward::d7, &Mydailyreward::d8, &Mydailyreward::d9, &Mydailyreward::d10, &Mydailyreward::d11, &Mydailyreward::d12, &Mydailyreward::d13, &Mydailyreward::d14, &Mydailyreward::d15, &Mydailyreward::d16, &Mydailyreward::d17, &Mydailyreward::d18, &Mydailyreward::d19, &Mydailyreward::d20, &Mydailyreward::d21, &Mydailyreward::d22, &Mydailyreward::d23, &Mydailyreward::d24, &Mydailyreward::d25, &Mydailyreward::d26, &Mydailyreward::d27, &Mydailyreward::d28, &Mydailyreward::d29, &Mydailyreward::d30};
+constexpr eng::Ref<eng::GameObject> Mydailyreward::*kMarks[Mydailyreward::kDays] = {
+    &Mydailyreward::d1claimed,  &Mydailyreward::d2claimed,  &Mydailyreward::d3claimed,  &Mydailyreward::d4claimed,
+    &Mydailyreward::d5claimed,  &Mydailyreward::d6claimed,  &Mydailyreward::d7claimed,  &Mydailyreward::d8claimed,
+    &Mydailyreward::d9claimed,  &Mydailyreward::d10claimed, &Mydailyreward::d11claimed, &Mydailyreward::d12claimed,
+    &Mydailyreward::d13claimed, &Mydailyreward::d14claimed, &Mydailyreward::d15claimed, &Mydailyreward::d16claimed,
+    &Mydailyreward::d17claimed, &Mydailyreward::d18claimed, &Mydailyreward::d19claimed, &Mydailyreward::d20claimed,
+    &Mydailyreward::d21claimed, &Mydailyreward::d22claimed, &Mydailyreward::d23claimed, &Mydailyreward::d24claimed,
+    &Mydailyreward::d25claimed, &Mydailyreward::d26claimed, &Mydailyreward::d27claimed, &Mydailyreward::d28claimed,
+    &Mydailyreward::d29claimed, &Mydailyreward::d30claimed};
+constexpr bool Mydailyreward::*kFlags[Mydailyreward::kDays] = {
+    &Mydailyreward::d1,  &Mydailyreward::d2,  &Mydailyreward::d3,  &Mydailyreward::d4,  &Mydailyreward::d5,
+    &Mydailyreward::d6,  &Mydailyreward::d7,  &Mydailyreward::d8,  &Mydailyreward::d9,  &Mydailyreward::d10,
+    &Mydailyreward::d11, &Mydailyreward::d12, &Mydailyreward::d13, &Mydailyreward::d14, &Mydailyreward::d15,
+    &Mydailyreward::d16, &Mydailyreward::d17, &Mydailyreward::d18, &Mydailyreward::d19, &Mydailyreward::d20,
+    &Mydailyreward::d21, &Mydailyreward::d22, &Mydailyreward::d23, &Mydailyreward::d24, &Mydailyreward::d25,
+    &Mydailyreward::d26, &Mydailyreward::d27, &Mydailyreward::d28, &Mydailyreward::d29, &Mydailyreward::d30};
 
 const glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};

@@ -56,7 +56,10 @@ public:
     eng::Ref<eng::GameObject> d28claimed;
     eng::Ref<eng::GameObject> d29claimed;
     eng::Ref<eng::GameObject> d30claimed;
-    bool d1 = false, d2 = false, d3 = false, d4 = false, d5 = false, d6 = false, d7 = false, d8 = false, d9 = false, d10 = false, d11 = false, d12 = false, d13 = false, d14 = false, d15 = false, d16 = false, d17 = false, d18 = false, d19 = false, d20 = false, d21 = false, d22 = false, d23 = false, d24 = false, d25 = false, d26 = false, d27 = false, d28 = false, d29 = false, d30 = false;
+    bool d1 = false, d2 = false, d3 = false, d4 = false, d5 = false, d6 = false, d7 = false, d8 = false, d9 = false,
+         d10 = false, d11 = false, d12 = false, d13 = false, d14 = false, d15 = false, d16 = false, d17 = false,
+         d18 = false, d19 = false, d20 = false, d21 = false, d22 = false, d23 = false, d24 = false, d25 = false,
+         d26 = false, d27 = false, d28 = false, d29 = false, d30 = false;
     eng::Ref<eng::Text> rewardText;
 
     static eng::Ref<Mydailyreward> instance;

@@ -24,7 +24,7 @@ struct MPlatform {
 struct ParsedRootObject;
 
 struct RootObject {
-    std::vector< ::MPlatform> MPlatform;
+    std::vector<::MPlatform> MPlatform;
 
     static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
     static constexpr int kMaxDepth = 8;

@@ -116,9 +116,7 @@ void registerReviewAndVersionKinds() {
         .op("requestFlowOperationRoutine", &InAppReview::requestFlowOperationRoutine);
     registry.add<RatingManager>("RatingManager").field("rateGame", &RatingManager::rateGame);
     registry.add<RateUsDialog>("RateUsDialog").op("RateUs", &RateUsDialog::RateUs);
-    registry.add<MDownload>("MDownload")
-        .field("url", &MDownload::url)
-        .field("rootObject", &MDownload::rootObject);
+    registry.add<MDownload>("MDownload").field("url", &MDownload::url).field("rootObject", &MDownload::rootObject);
 }
 
 }  // namespace

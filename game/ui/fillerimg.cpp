@@ -3,5 +3,6 @@
 #include "engine/core/Time.h"
 
 void fillerimg::Update() {
-    if (eng::Image* bar = skipped_.need(*this, img, "img")) bar->setFillAmount(bar->fillAmount() + time().deltaTime() / 12.0f);
+    if (eng::Image* bar = skipped_.need(*this, img, "img"))
+        bar->setFillAmount(bar->fillAmount() + time().deltaTime() / 12.0f);
 }

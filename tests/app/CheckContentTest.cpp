@@ -119,7 +119,8 @@ json missionScene() {
     mission["components"] = {
         component("MMissionController", {{"animals", {"Wolf"}}, {"paths", {"Paths/P0"}}, {"animalsToKill", 1}})};
     return {{"objects",
-             {objectNamed("Wolf", json::array(), false), objectNamed("Paths", {objectNamed("P0", {objectNamed("Point0"), objectNamed("Point1")})}),
+             {objectNamed("Wolf", json::array(), false),
+              objectNamed("Paths", {objectNamed("P0", {objectNamed("Point0"), objectNamed("Point1")})}),
               objectNamed("Missions", {mission}), controller}}};
 }
 
@@ -181,13 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, GameRules,
     testing::Values(
         RuleCase{"ShortTimeTable", true,
-                 [](json& s) { componentOf(s, "GameController", "LevelsContoller_GZ1")["TimeCount"] = std::vector<int>(58, 120); },
+                 [](json& s) {
+                     componentOf(s, "GameController", "LevelsContoller_GZ1")["TimeCount"] = std::vector<int>(58, 120);
+                 },
                  "GameController:LevelsContoller_GZ1: TimeCount has 58 entries: no entry for levels 58-59"},
         RuleCase{"ShortKillTable", true,
-                 [](json& s) { componentOf(s, "GameController", "GamePlay_UI_Handler_GZ1")["kills"] = std::vector<int>(59, 1); },
+                 [](json& s) {
+                     componentOf(s, "GameController", "GamePlay_UI_Handler_GZ1")["kills"] = std::vector<int>(59, 1);
+                 },
                  "GameController:GamePlay_UI_Handler_GZ1: kills has 59 entries: no entry for level 59"},
         RuleCase{"MissingTemplate", true, [](json& s) { s["objects"][2]["children"].erase(12); },
-                 "GameController:LevelsContoller_GZ1: level 12: TargetsObject 'Animals' has no child 12 (its animal template)"},
+                 "GameController:LevelsContoller_GZ1: level 12: TargetsObject 'Animals' has no child 12 (its animal "
+                 "template)"},
         RuleCase{"MoreAnimalsThanSpawnPoints", true,
                  [](json& s) {
                      componentOf(s, "GameController", "LevelsContoller_GZ1")["TargetCount"][7] = 5;
@@ -200,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"TooFewLevelObjects", true,
                  [](json& s) { componentOf(s, "GameController", "Level_Managerss")["levels"].erase(44); },
                  "GameController:Level_Managerss: levels has 44 entries: no entry for level 59"},
-        RuleCase{"LevelObjectWithoutItsSpawner", true,
-                 [](json& s) { child(s, "Levels", 15).erase("components"); },
+        RuleCase{"LevelObjectWithoutItsSpawner", true, [](json& s) { child(s, "Levels", 15).erase("components"); },
                  "GameController:Level_Managerss: level 30: 'Levels/Level 30' has no MissionController"},
         RuleCase{"LevelObjectCrowded", true,
                  [](json& s) {
@@ -212,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Levels/Level 20:MissionController: level 20: 5 animals but 4 spawn points"},
         RuleCase{"LevelObjectTotalOffItsCounts", true,
-                 [](json& s) { child(s, "Levels", 0)["components"][0]["fields"]["TargetCount"] = {1, 0}; },
+                 [](json& s) {
+                     child(s, "Levels", 0)["components"][0]["fields"]["TargetCount"] = {1, 0};
+                 },
                  "Levels/Level 15:MissionController: level 15: 2 TargetCount entries for 1 template"},
         RuleCase{"LevelObjectTotalOffItsSum", true,
                  [](json& s) { child(s, "Levels", 3)["components"][0]["fields"]["Total_TargetCount"] = 2; },
@@ -221,10 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](json& s) { componentOf(s, "GameController", "Level_Managerss")["index"] = 45; },
                  "GameController:Level_Managerss: index 45 lies outside its 45 levels"},
         RuleCase{"MissionWithFewerPathsThanAnimals", false,
-                 [](json& s) { child(s, "Missions", 0)["components"][0]["fields"]["animals"] = {"Wolf", "Wolf"}; },
+                 [](json& s) {
+                     child(s, "Missions", 0)["components"][0]["fields"]["animals"] = {"Wolf", "Wolf"};
+                 },
                  "Missions/M0:MMissionController: 2 animals but 1 path"},
-        RuleCase{"MissionPathWithoutPoints", false,
-                 [](json& s) { child(s, "Paths", 0)["children"] = json::array(); },
+        RuleCase{"MissionPathWithoutPoints", false, [](json& s) { child(s, "Paths", 0)["children"] = json::array(); },
                  "Missions/M0:MMissionController: paths[0] 'Paths/P0' has no points"},
         RuleCase{"MissionAsksForMoreKillsThanAnimals", false,
                  [](json& s) { child(s, "Missions", 0)["components"][0]["fields"]["animalsToKill"] = 2; },

@@ -48,11 +48,12 @@ TEST_F(KindsCli, JsonListsKindsWithFieldsOperationsAndTheStatics) {
 TEST_F(KindsCli, TextNamesOnlyTheAskedKindsAndTheStatics) {
     const auto r = sniper({"kinds", "Spinner", "Beacon"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("Beacon\n  field interval: float = 1.0\n  op Blink() routine\n"
-                          "Spinner\n  field degreesPerSecond: float = 90.0\n  field watch: reference = null\n  op Report()\n"
-                          "static ",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.out.rfind("Beacon\n  field interval: float = 1.0\n  op Blink() routine\n"
+                    "Spinner\n  field degreesPerSecond: float = 90.0\n  field watch: reference = null\n  op Report()\n"
+                    "static ",
+                    0),
+        0u)
         << r.out;
     EXPECT_EQ(r.out.find("Image"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("static GlobalScripts.CurrLevelIndex: int\n"), std::string::npos) << r.out;

@@ -183,7 +183,10 @@ TEST_F(SaveCli, TheSaveIsFoundByOptionThenEnvironmentThenDataFolder) {
     };
     const Case cases[] = {
         {"environment", {{"SNIPER_STORE", "env/save.json"}}, {}, "env/save.json"},
-        {"option beats environment", {{"SNIPER_STORE", "env/save.json"}}, {"--store", "opt/save.json"}, "opt/save.json"},
+        {"option beats environment",
+         {{"SNIPER_STORE", "env/save.json"}},
+         {"--store", "opt/save.json"},
+         "opt/save.json"},
         {"XDG data folder", {{"XDG_DATA_HOME", "xdg"}}, {}, "xdg/sniper-hunt/save.json"},
         {"home data folder", {}, {}, "home/.local/share/sniper-hunt/save.json"},
         {"relative XDG folder ignored", {{"XDG_DATA_HOME", "relative"}}, {}, "home/.local/share/sniper-hunt/save.json"},
@@ -191,7 +194,8 @@ TEST_F(SaveCli, TheSaveIsFoundByOptionThenEnvironmentThenDataFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         env = {{"HOME", (dir / "home").string()}};
-        for (const auto& [name, value] : c.env) env[name] = name == "XDG_DATA_HOME" && value == "relative" ? value : (dir / value).string();
+        for (const auto& [name, value] : c.env)
+            env[name] = name == "XDG_DATA_HOME" && value == "relative" ? value : (dir / value).string();
         std::vector<std::string> args = {"save"};
         for (const auto& a : c.storeOption) args.push_back(a == "--store" ? a : (dir / a).string());
         args.insert(args.end(), {"set", "Coins", "1"});

@@ -54,8 +54,8 @@ protected:
     Played play(const std::string& script, std::vector<std::string> extra = {}, const std::string& scene = kLab) {
         const auto file = dir / "lab.txt";
         testing_support::writeFile(file, script);
-        std::vector<std::string> args = {"run", scene, "--store", store.string(), "--input", file.string(),
-                                         "--fps", "10", "--seconds", "0.5", "--jsonl"};
+        std::vector<std::string> args = {"run",   scene, "--store",   store.string(), "--input", file.string(),
+                                         "--fps", "10",  "--seconds", "0.5",          "--jsonl"};
         args.insert(args.end(), extra.begin(), extra.end());
         Played p{sniper(args), {}, {}};
         std::istringstream in(p.result.out);
@@ -90,7 +90,8 @@ TEST_F(Scenario, EachActionShowsInTheDump) {
         {"0.1 store set Coins 500", "/store/ints/Coins", 500, ""},
         {"0.1 store text Name Ann  Lee", "/store/texts/Name", "Ann Lee", ""},
         // The camera stands at the origin; the target lies along +x.
-        {"0.1 aim Target\n0.1 call Main Camera Spinner.Report", "Main Camera.active", true, "spinner yaw 90, beacon blinks 0\n"},
+        {"0.1 aim Target\n0.1 call Main Camera Spinner.Report", "Main Camera.active", true,
+         "spinner yaw 90, beacon blinks 0\n"},
         {"0.1 activate Canvas false", "Canvas/Title.inHierarchy", false, ""},
         {"0.1 activate Canvas false", "Canvas/Title.active", true, ""},
         {"0.1 load 0", "/scene", "First", ""},
@@ -102,7 +103,8 @@ TEST_F(Scenario, EachActionShowsInTheDump) {
         {"", "Canvas/Title.text", "Lab", ""},
         {"", "Canvas/Play.interactable", true, ""},
         {"", "/components/Spinner/1", nlohmann::json::parse(R"({"path":"Sleeper","inHierarchy":false,"enabled":true,
-             "fields":{"degreesPerSecond":5.0,"watch":null}})"), ""},
+             "fields":{"degreesPerSecond":5.0,"watch":null}})"),
+         ""},
         {"", "/components/Spinner/0/fields/watch", "Tower:Beacon", ""},
         {"", "/frame", 3, ""},
     };
@@ -161,7 +163,8 @@ TEST_F(Scenario, ActionsThatFindNothingAreNamedAndTheRunGoesOnToExitOne) {
         {"0.1 call Canvas/Bar Image.SetAlpha high", "Image.SetAlpha cannot take the argument 'high'"},
         {"0.1 call Canvas/Bar Image.SetAlpha", "Image.SetAlpha takes one argument"},
         {"0.1 static GlobalScripts.Nope 1", "no static field 'GlobalScripts.Nope'"},
-        {"0.1 static GlobalScripts.CurrLevelIndex yes", "static field 'GlobalScripts.CurrLevelIndex' expects a whole number"},
+        {"0.1 static GlobalScripts.CurrLevelIndex yes",
+         "static field 'GlobalScripts.CurrLevelIndex' expects a whole number"},
         {"0.1 dump NoKind", "no component kind 'NoKind' to dump"},
         {"0.1 load nowhere", "no scene named 'nowhere'"},
         {"0.1 load 9", "no scene with build index 9"},
@@ -170,27 +173,32 @@ TEST_F(Scenario, ActionsThatFindNothingAreNamedAndTheRunGoesOnToExitOne) {
         SCOPED_TRACE(c.line);
         const auto p = play(std::string(c.line) + "\n0.2 static GlobalScripts.CurrLevelIndex 3\n", {"--dump"});
         EXPECT_EQ(p.result.exitCode, 1);
-        EXPECT_NE(p.log.find("error: " + (dir / "lab.txt").string() + " line 1: " + c.error), std::string::npos) << p.log;
+        EXPECT_NE(p.log.find("error: " + (dir / "lab.txt").string() + " line 1: " + c.error), std::string::npos)
+            << p.log;
         EXPECT_EQ(p.probe("/statics/GlobalScripts.CurrLevelIndex"), 3) << "the lines after it ran";
     }
 }
 
 TEST_F(Scenario, TimesOutOfOrderRunSortedKeepingFileOrderForEqualTimes) {
-    const auto p = play("0.3 static GlobalScripts.CurrLevelIndex 1\n"
-                        "0.1 static GlobalScripts.CurrLevelIndex 2\n"
-                        "0.1 static GlobalScripts.CurrLevelIndex 3\n"
-                        "0.0 key down W\n"
-                        "0.2 dump\n");
+    const auto p = play(
+        "0.3 static GlobalScripts.CurrLevelIndex 1\n"
+        "0.1 static GlobalScripts.CurrLevelIndex 2\n"
+        "0.1 static GlobalScripts.CurrLevelIndex 3\n"
+        "0.0 key down W\n"
+        "0.2 dump\n");
     ASSERT_EQ(p.result.exitCode, 0) << p.result.err;
     EXPECT_EQ(p.probe("/statics/GlobalScripts.CurrLevelIndex"), 3);
-    EXPECT_NE(p.log.find("warning: " + (dir / "lab.txt").string() + " line 2: time 0.1 is earlier than the line before"),
-              std::string::npos)
+    EXPECT_NE(
+        p.log.find("warning: " + (dir / "lab.txt").string() + " line 2: time 0.1 is earlier than the line before"),
+        std::string::npos)
         << p.log;
     EXPECT_EQ(p.log.find("line 4"), std::string::npos) << "one warning, naming the first such line:\n" << p.log;
 }
 
 TEST_F(Scenario, CrlfLinesAndAByteOrderMarkReadAsPlainLines) {
-    const auto p = play("\xEF\xBB\xBF" "0.1 store text Name Ann\r\n0.1 activate Canvas false\r\n0.2 dump\r\n");
+    const auto p = play(
+        "\xEF\xBB\xBF"
+        "0.1 store text Name Ann\r\n0.1 activate Canvas false\r\n0.2 dump\r\n");
     ASSERT_EQ(p.result.exitCode, 0) << p.result.err;
     EXPECT_EQ(p.probe("/store/texts/Name"), "Ann");
     EXPECT_EQ(p.probe("Canvas.active"), false);

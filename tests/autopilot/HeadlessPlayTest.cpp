@@ -29,11 +29,11 @@ protected:
 TEST_F(HeadlessPlay, WinsLevelsThroughTheMenusSavesTheProgressAndRepeatsItself) {
     const auto first = play({"--levels", "0-1", "--seed", "7"}, store);
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-    for (const char* line : {"shown: level selection", "shown: rifle shop", "scene DinoIsland",
-                             "level 0: objective typed: Hunt down  2 Stag", "level 0: hit Body $50",
-                             "level 0: kills 2/2", "level 0: won", "level 1: objective typed: Hunt down  2 Bear",
-                             "level 1: hit Head $100", "level 1: won", "summary: levels 0-1: 2 won, 0 lost, 0 not played",
-                             "coins 0 -> 300, hunt progress \"Unlocked\" 2"}) {
+    for (const char* line :
+         {"shown: level selection", "shown: rifle shop", "scene DinoIsland",
+          "level 0: objective typed: Hunt down  2 Stag", "level 0: hit Body $50", "level 0: kills 2/2", "level 0: won",
+          "level 1: objective typed: Hunt down  2 Bear", "level 1: hit Head $100", "level 1: won",
+          "summary: levels 0-1: 2 won, 0 lost, 0 not played", "coins 0 -> 300, hunt progress \"Unlocked\" 2"}) {
         EXPECT_TRUE(has(first.out, line)) << "missing '" << line << "' in\n" << first.out;
     }
     EXPECT_TRUE(has(first.err, "frames per second")) << first.err;
@@ -62,10 +62,10 @@ TEST_F(HeadlessPlay, ALevelLockedInTheSaveIsNotPlayed) {
 TEST_F(HeadlessPlay, WinsMissionsThroughTheMissionMenuOneAfterTheOther) {
     const auto r = play({"--missions", "0-1"}, store);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    for (const char* line : {"shown: mission selection", "shown: mission rifle panel", "mission 0: statement typed: ",
-                             "mission 0: kills 2/2", "mission 0: shown: mission complete", "mission 0: won",
-                             "mission 1: won", "summary: missions 0-1: 2 won, 0 lost, 0 not played",
-                             "missions \"UnlockedMissions\" 2"}) {
+    for (const char* line : {"shown: mission selection", "shown: mission rifle panel",
+                             "mission 0: statement typed: ", "mission 0: kills 2/2",
+                             "mission 0: shown: mission complete", "mission 0: won", "mission 1: won",
+                             "summary: missions 0-1: 2 won, 0 lost, 0 not played", "missions \"UnlockedMissions\" 2"}) {
         EXPECT_TRUE(has(r.out, line)) << "missing '" << line << "' in\n" << r.out;
     }
     EXPECT_FALSE(has(r.out, "kills 3/2")) << "no shot after the count asked for";
@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, HeadlessPlayRefuses,
     testing::Values(
         BadArguments{"Backwards", {"--levels", "5-2"}, 2, "--levels 5-2: the range runs backwards (5 comes after 2)"},
-        BadArguments{"NotANumber", {"--levels", "x"}, 2, "--levels x: --levels wants A-B or A, whole numbers from 0 to 59"},
+        BadArguments{
+            "NotANumber", {"--levels", "x"}, 2, "--levels x: --levels wants A-B or A, whole numbers from 0 to 59"},
         BadArguments{"OpenEnd", {"--levels", "3-"}, 2, "--levels 3-: --levels wants A-B"},
         BadArguments{"PastTheLast", {"--levels", "0-60"}, 2, "--levels 0-60: 60 is past the last one (59)"},
         BadArguments{"Both", {"--levels", "0", "--missions", "0"}, 2, "choose --levels or --missions, not both"},

@@ -54,17 +54,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Levels 30 to 44 ask for head shots: the middle of the head scores $100 and sets the
         // head flag; a brain shot pays $200.
-        OutcomeCase{"HeadShotsWinLevel30", 30, false, {"Stag/Head", "Bear/Head", "Zebra/Head/Brain Prefeb"}, 30, true,
-                    "Head_s", 400},
+        OutcomeCase{"HeadShotsWinLevel30",
+                    30,
+                    false,
+                    {"Stag/Head", "Bear/Head", "Zebra/Head/Brain Prefeb"},
+                    30,
+                    true,
+                    "Head_s",
+                    400},
         // The bear takes two body shots; with no head hit the full count fails the level.
-        OutcomeCase{"BodyShotsLoseLevel30", 30, false, {"Stag/Body", "Bear/Body", "Bear/Body", "Zebra/Body"}, 34, false,
-                    "Body_s", 200},
+        OutcomeCase{"BodyShotsLoseLevel30",
+                    30,
+                    false,
+                    {"Stag/Body", "Bear/Body", "Bear/Body", "Zebra/Body"},
+                    34,
+                    false,
+                    "Body_s",
+                    200},
         // Levels 45 to 59 ask for body shots.
-        OutcomeCase{"BodyShotsWinLevel45", 45, false, {"Stag/Body", "Bear/Body", "Bear/Body", "Zebra/Body"}, 36, true,
-                    "Body_s", 200},
+        OutcomeCase{"BodyShotsWinLevel45",
+                    45,
+                    false,
+                    {"Stag/Body", "Bear/Body", "Bear/Body", "Zebra/Body"},
+                    36,
+                    true,
+                    "Body_s",
+                    200},
         // Challenge mode, level 0 (a heart level): thermal on, each stag shot through the heart.
-        OutcomeCase{"ThermalHeartShotsWinChallengeLevel0", 0, true, {"Stag/Heart", "Stag/Heart"}, 24, true, "Heart_s",
-                    300},
+        OutcomeCase{
+            "ThermalHeartShotsWinChallengeLevel0", 0, true, {"Stag/Heart", "Stag/Heart"}, 24, true, "Heart_s", 300},
         // Nothing shot: level 0's 120 seconds run out.
         OutcomeCase{"TimeOutLosesLevel0", 0, false, {}, 126, false, "", 0}),
     [](const testing::TestParamInfo<OutcomeCase>& p) { return std::string(p.param.name); });

@@ -14,8 +14,11 @@ using Counts = std::map<std::string, int>;
 
 // The species an objective word names ("Pigs", "Hippopotamus", "Rhino" ...).
 std::string species(const std::string& word) {
-    static const std::map<std::string, std::string> aliases{
-        {"Stags", "Stag"}, {"Pigs", "Pig"}, {"Elephants", "Elephant"}, {"Hippopotamus", "Hippo"}, {"Rhino", "Rhinoceros"}};
+    static const std::map<std::string, std::string> aliases{{"Stags", "Stag"},
+                                                            {"Pigs", "Pig"},
+                                                            {"Elephants", "Elephant"},
+                                                            {"Hippopotamus", "Hippo"},
+                                                            {"Rhino", "Rhinoceros"}};
     const auto it = aliases.find(word);
     return it == aliases.end() ? word : it->second;
 }

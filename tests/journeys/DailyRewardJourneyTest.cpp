@@ -27,12 +27,16 @@ TEST_F(DailyRewardJourney, ADayIsClaimedOnceAndTheNextOnlyAfterTheWait) {
     // The next morning, 23 h 56 min 59 s after the claim.
     run("DinoMainMenu",
         "0.5 dump\n"
-        "0.75 click " + kClaim + "\n"
-        "1 dump\n"
-        "1 wallclock +61\n"
-        "1.5 dump\n"
-        "2 click " + kClaim + "\n"
-        "2.25 dump\n",
+        "0.75 click " +
+            kClaim +
+            "\n"
+            "1 dump\n"
+            "1 wallclock +61\n"
+            "1.5 dump\n"
+            "2 click " +
+            kClaim +
+            "\n"
+            "2.25 dump\n",
         2.5, 4, {"--wallclock", "2026-03-02T09:57:00"});
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 4u);

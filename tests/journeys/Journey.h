@@ -31,8 +31,10 @@ protected:
         logs.clear();
         const auto file = dir / "journey.txt";
         testing_support::writeFile(file, script);
-        std::vector<std::string> args{"run", scene, "--store", store.string(), "--input", file.string(), "--fps",
-                                      std::to_string(fps), "--seconds", std::to_string(seconds), "--jsonl"};
+        std::vector<std::string> args{
+            "run",         scene,   "--store",           store.string(), "--input",
+            file.string(), "--fps", std::to_string(fps), "--seconds",    std::to_string(seconds),
+            "--jsonl"};
         args.insert(args.end(), extra.begin(), extra.end());
         result = sniper(args);
         std::istringstream lines(result.out);

@@ -33,8 +33,9 @@ protected:
         logs.clear();
         const auto file = dir / "menu.txt";
         testing_support::writeFile(file, script);
-        std::vector<std::string> args{"run", "DinoMainMenu", "--store", store.string(), "--input", file.string(),
-                                      "--fps", fps, "--seconds", seconds, "--jsonl"};
+        std::vector<std::string> args{"run",       "DinoMainMenu", "--store", store.string(),
+                                      "--input",   file.string(),  "--fps",   fps,
+                                      "--seconds", seconds,        "--jsonl"};
         args.insert(args.end(), extra.begin(), extra.end());
         result = sniper(args);
         std::istringstream lines(result.out);
@@ -90,10 +91,10 @@ struct StartCase {
     const char* name;
     Save save;
     const char* coinLine;
-    int lastOpen;         // highest open level of the hunt level screen
-    bool forestOpen;      // mode cards: the environment levels and the boss hunts open above 5,
-    bool classicOpen;     // the classic levels above 9
-    int unlockedStored;   // "Unlocked" once the level screen has opened (-1: absent)
+    int lastOpen;        // highest open level of the hunt level screen
+    bool forestOpen;     // mode cards: the environment levels and the boss hunts open above 5,
+    bool classicOpen;    // the classic levels above 9
+    int unlockedStored;  // "Unlocked" once the level screen has opened (-1: absent)
 };
 
 class MainMenuStart : public MainMenuRun, public testing::WithParamInterface<StartCase> {};
@@ -101,10 +102,11 @@ class MainMenuStart : public MainMenuRun, public testing::WithParamInterface<Sta
 TEST_P(MainMenuStart, TheMenuShowsTheCoinsTheOpenModesAndTheOpenLevels) {
     const StartCase& c = GetParam();
     prepare(c.save);
-    play("0.5 dump\n"
-         "1 click Canvas/Main/Modes/Hunt\n"
-         "1.5 dump\n",
-         "2", "10");
+    play(
+        "0.5 dump\n"
+        "1 click Canvas/Main/Modes/Hunt\n"
+        "1.5 dump\n",
+        "2", "10");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 2u);
 
@@ -155,18 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- level 0 picked and started ----------------------------------------------------------------
 
 TEST_F(MainMenuRun, LevelZeroIsPickedTheRifleTakenAndTheIslandLoadsBehindTheBar) {
-    play("1 click Canvas/Main/Modes/Hunt\n"
-         "1.5 click Canvas/Levels/Grid/Level1\n"
-         "1.6 dump\n"
-         "2 click Canvas/Levels/Grid/Level0\n"
-         "2.1 dump\n"
-         "2.5 click Canvas/Levels/Start\n"
-         "2.6 dump\n"
-         "3 click Canvas/Shop/Select\n"
-         "3.1 dump\n"
-         "7.2 dump\n"
-         "13 dump\n",
-         "13.5", "60");
+    play(
+        "1 click Canvas/Main/Modes/Hunt\n"
+        "1.5 click Canvas/Levels/Grid/Level1\n"
+        "1.6 dump\n"
+        "2 click Canvas/Levels/Grid/Level0\n"
+        "2.1 dump\n"
+        "2.5 click Canvas/Levels/Start\n"
+        "2.6 dump\n"
+        "3 click Canvas/Shop/Select\n"
+        "3.1 dump\n"
+        "7.2 dump\n"
+        "13 dump\n",
+        "13.5", "60");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 6u);
 
@@ -227,15 +230,18 @@ TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
     const BuyCase& c = GetParam();
     prepare({{"Coins", c.coins}});
     const std::string pick = "Canvas/Shop/Picks/Pick" + std::to_string(c.rifle);
-    play("0.5 click Canvas/Main/Modes/Hunt\n"
-         "1 click Canvas/Levels/Grid/Level0\n"
-         "1.5 click Canvas/Levels/Start\n"
-         "2 click " + pick + "\n"
-         "2.1 dump\n"
-         "2.5 click Canvas/Shop/Buy\n"
-         "2.6 dump\n"
-         "6 dump\n",
-         "6.5", "10");
+    play(
+        "0.5 click Canvas/Main/Modes/Hunt\n"
+        "1 click Canvas/Levels/Grid/Level0\n"
+        "1.5 click Canvas/Levels/Start\n"
+        "2 click " +
+            pick +
+            "\n"
+            "2.1 dump\n"
+            "2.5 click Canvas/Shop/Buy\n"
+            "2.6 dump\n"
+            "6 dump\n",
+        "6.5", "10");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 3u);
     const std::string key = "Gun" + std::to_string(c.rifle);
@@ -288,22 +294,23 @@ INSTANTIATE_TEST_SUITE_P(Prices, RifleShopBuy,
 
 TEST_F(MainMenuRun, AMissionIsPickedARifleBoughtInTheRiflePanelAndTheIslandOpens) {
     prepare({{"Coins", 20000}, {"UnlockedMissions", 2}});
-    play("0.5 click Canvas/Main/Modes/Missions\n"
-         "3 dump\n"
-         "3.1 click Canvas/Selection/Career\n"
-         "3.2 click Canvas/Selection/Missions/Mission4\n"
-         "3.3 click Canvas/Selection/Missions/Mission3\n"
-         "4.5 dump\n"
-         "4.6 click Canvas/Selection/RiflePanel/Next\n"
-         "4.7 click Canvas/Selection/RiflePanel/Buy\n"
-         "4.8 dump\n"
-         "4.9 click Canvas/Selection/RiflePanel/Next\n"
-         "5 click Canvas/Selection/RiflePanel/Buy\n"
-         "5.1 dump\n"
-         "5.2 click Canvas/Selection/RiflePanel/Previous\n"
-         "5.3 click Canvas/Selection/RiflePanel/Play\n"
-         "7.5 dump\n",
-         "8", "20");
+    play(
+        "0.5 click Canvas/Main/Modes/Missions\n"
+        "3 dump\n"
+        "3.1 click Canvas/Selection/Career\n"
+        "3.2 click Canvas/Selection/Missions/Mission4\n"
+        "3.3 click Canvas/Selection/Missions/Mission3\n"
+        "4.5 dump\n"
+        "4.6 click Canvas/Selection/RiflePanel/Next\n"
+        "4.7 click Canvas/Selection/RiflePanel/Buy\n"
+        "4.8 dump\n"
+        "4.9 click Canvas/Selection/RiflePanel/Next\n"
+        "5 click Canvas/Selection/RiflePanel/Buy\n"
+        "5.1 dump\n"
+        "5.2 click Canvas/Selection/RiflePanel/Previous\n"
+        "5.3 click Canvas/Selection/RiflePanel/Play\n"
+        "7.5 dump\n",
+        "8", "20");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 5u);
 
@@ -356,11 +363,12 @@ TEST_F(MainMenuRun, AMissionIsPickedARifleBoughtInTheRiflePanelAndTheIslandOpens
 TEST_F(MainMenuRun, DayOneIsClaimedItsCountdownRunsOnAcrossARestartAndTheNextClaimOpensADayLater) {
     prepare({{"Coins", 250}});
     // Frames of a quarter second: the claim lands on a whole second of the wall clock.
-    play("0.5 dump\n"
-         "1 click Canvas/Main/Calendar/ClaimArea/Bar/Claim\n"
-         "1.25 dump\n"
-         "6 dump\n",
-         "6.5", "4", {"--wallclock", "2026-03-01T10:00:00"});
+    play(
+        "0.5 dump\n"
+        "1 click Canvas/Main/Calendar/ClaimArea/Bar/Claim\n"
+        "1.25 dump\n"
+        "6 dump\n",
+        "6.5", "4", {"--wallclock", "2026-03-01T10:00:00"});
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 3u);
     const std::string calendar = "Canvas/Main/Calendar";
@@ -388,10 +396,11 @@ TEST_F(MainMenuRun, DayOneIsClaimedItsCountdownRunsOnAcrossARestartAndTheNextCla
     EXPECT_EQ(object(2, "Canvas/Main/Cash", "text"), "$ 350");
 
     // Two hours later the game opens again: day 1 stays claimed, the wait goes on.
-    play("0.5 dump\n"
-         "0.5 wallclock +79081\n"
-         "0.75 dump\n",
-         "1", "4", {"--wallclock", "2026-03-01T12:00:00"});
+    play(
+        "0.5 dump\n"
+        "0.5 wallclock +79081\n"
+        "0.75 dump\n",
+        "1", "4", {"--wallclock", "2026-03-01T12:00:00"});
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(object(0, calendar + "/Days/Day1/Claimed", "active"), true);
@@ -410,19 +419,20 @@ TEST_F(MainMenuRun, DayOneIsClaimedItsCountdownRunsOnAcrossARestartAndTheNextCla
 // ---- the dialogs over the main panel ---------------------------------------------------------
 
 TEST_F(MainMenuRun, TheExitConfirmationShieldsTheMenuNoClosesItAndYesQuits) {
-    play("0.5 click Canvas/Main/ExitButton\n"
-         "0.6 click Canvas/Main/Modes/Hunt\n"
-         "0.7 dump\n"
-         "1 click Canvas/Exit/No\n"
-         "1.1 dump\n"
-         "1.5 click Canvas/Main/PrivacyButton\n"
-         "1.6 dump\n"
-         "2 click Canvas/Privacy/Cross\n"
-         "2.1 dump\n"
-         "2.5 click Canvas/Main/ExitButton\n"
-         "3 click Canvas/Exit/Yes\n"
-         "3.1 dump\n",
-         "3.5", "10");
+    play(
+        "0.5 click Canvas/Main/ExitButton\n"
+        "0.6 click Canvas/Main/Modes/Hunt\n"
+        "0.7 dump\n"
+        "1 click Canvas/Exit/No\n"
+        "1.1 dump\n"
+        "1.5 click Canvas/Main/PrivacyButton\n"
+        "1.6 dump\n"
+        "2 click Canvas/Privacy/Cross\n"
+        "2.1 dump\n"
+        "2.5 click Canvas/Main/ExitButton\n"
+        "3 click Canvas/Exit/Yes\n"
+        "3.1 dump\n",
+        "3.5", "10");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 5u);
 
@@ -448,13 +458,14 @@ TEST_F(MainMenuRun, TheExitConfirmationShieldsTheMenuNoClosesItAndYesQuits) {
 // ---- settings ------------------------------------------------------------------------------------
 
 TEST_F(MainMenuRun, TheSoundButtonPausesAllAudioAndTheNextPressResumesIt) {
-    play("0.5 click Canvas/Main/Settings/Sound\n"
-         "0.6 dump\n"
-         "1 click Canvas/Main/Settings/Sound\n"
-         "1.1 dump\n"
-         "1.5 click Canvas/Main/Settings/Music\n"
-         "1.6 dump\n",
-         "2", "10");
+    play(
+        "0.5 click Canvas/Main/Settings/Sound\n"
+        "0.6 dump\n"
+        "1 click Canvas/Main/Settings/Sound\n"
+        "1.1 dump\n"
+        "1.5 click Canvas/Main/Settings/Music\n"
+        "1.6 dump\n",
+        "2", "10");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(statik(0, "SettingPanel.issound"), true);

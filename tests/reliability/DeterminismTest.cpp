@@ -16,9 +16,9 @@ protected:
     std::vector<testing_support::Result> playTwice(const std::string& seed) {
         std::vector<Child> children;
         for (const std::string name : {"a", "b"}) {
-            children.push_back(start({"run", "DinoIsland", "--seed", seed, "--fps", "60", "--seconds", "20.5", "--input",
-                                      RELIABILITY_SCENES "/island-hunt.txt", "--store", (dir / (name + ".save")).string(),
-                                      "--jsonl", "--dump"},
+            children.push_back(start({"run", "DinoIsland", "--seed", seed, "--fps", "60", "--seconds", "20.5",
+                                      "--input", RELIABILITY_SCENES "/island-hunt.txt", "--store",
+                                      (dir / (name + ".save")).string(), "--jsonl", "--dump"},
                                      name));
         }
         std::vector<testing_support::Result> results;

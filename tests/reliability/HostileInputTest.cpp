@@ -35,9 +35,7 @@ class HostileInput : public testing_support::SniperProgram {
 protected:
     // The save: a player's coins, which no refused input may change.
     void SetUp() override { ASSERT_EQ(sniper({"save", "--store", store.string(), "set", "Coins", "777"}).exitCode, 0); }
-    void expectSaveUntouched() {
-        EXPECT_EQ(sniper({"save", "--store", store.string(), "get", "Coins"}).out, "777\n");
-    }
+    void expectSaveUntouched() { EXPECT_EQ(sniper({"save", "--store", store.string(), "get", "Coins"}).out, "777\n"); }
     std::filesystem::path input = dir / "input";
 };
 
@@ -57,16 +55,19 @@ TEST_F(HostileInput, AScenarioScriptPastTheLimitOrNoFileAtAllIsRefusedBeforeAnyt
         {"100 MB of good lines",
          [](const std::filesystem::path& p) { writeRepeated(p, "", "0.5 key down W\n", 100 * kMiB); },
          {"more than the limit of 16777216 bytes (16 MiB)", "nothing runs"}},
-        {"one line of 17 MiB", [](const std::filesystem::path& p) { writeRepeated(p, "0.5 store text Name ", "x", 17 * kMiB); },
+        {"one line of 17 MiB",
+         [](const std::filesystem::path& p) { writeRepeated(p, "0.5 store text Name ", "x", 17 * kMiB); },
          {"more than the limit of 16777216 bytes"}},
-        {"a named pipe nobody writes to", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+        {"a named pipe nobody writes to",
+         [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
          {"not a regular file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(input);
         c.make(input);
-        const Result r = sniper({"run", "demo", "--store", store.string(), "--input", input.string(), "--seconds", "1"});
+        const Result r =
+            sniper({"run", "demo", "--store", store.string(), "--input", input.string(), "--seconds", "1"});
         EXPECT_EQ(r.exitCode, 2);
         expectMentions(r, c.message);
         expectMentions(r, {input.string()});
@@ -88,7 +89,8 @@ TEST_F(HostileInput, AHugeOrDeepSaveImportIsRefusedNamingTheFileAndTheLimit) {
          {"more than the limit of 16777216 bytes (16 MiB)"}},
         {"a value 10,000 arrays deep",
          [&](const std::filesystem::path& p) {
-             testing_support::writeFile(p, head + R"("Coins":)" + std::string(10000, '[') + std::string(10000, ']') + "}}");
+             testing_support::writeFile(
+                 p, head + R"("Coins":)" + std::string(10000, '[') + std::string(10000, ']') + "}}");
          },
          {"nested deeper than 16"}},
         {"a document 10,000 objects deep",
@@ -98,7 +100,8 @@ TEST_F(HostileInput, AHugeOrDeepSaveImportIsRefusedNamingTheFileAndTheLimit) {
              testing_support::writeFile(p, deep + "1" + std::string(10000, '}'));
          },
          {"nested deeper than 16"}},
-        {"a named pipe nobody writes to", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+        {"a named pipe nobody writes to",
+         [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
          {"named pipe"}},
     };
     for (const auto& c : cases) {
@@ -135,7 +138,8 @@ TEST_F(HostileInput, AContentFileOfAHundredThousandObjectsLoadsAndRunsOrIsRefuse
     const std::filesystem::path script = dir / "play.txt";
     auto runCrowd = [&](const std::string& lastObject) {
         testing_support::writeFile(script, "0.05 activate " + lastObject + " false\n");
-        return sniper({"run", scene.string(), "--store", store.string(), "--input", script.string(), "--seconds", "0.2"});
+        return sniper(
+            {"run", scene.string(), "--store", store.string(), "--input", script.string(), "--seconds", "0.2"});
     };
 
     // Under the limit (about 10 MB): every object is built, the last one too, and the frames run.
@@ -147,7 +151,8 @@ TEST_F(HostileInput, AContentFileOfAHundredThousandObjectsLoadsAndRunsOrIsRefuse
     EXPECT_EQ(runCrowd("O100000").exitCode, 1) << "an object that is not there must be missed";
     std::filesystem::create_directories(dir / "content" / "scenes");
     std::filesystem::copy_file(scene, dir / "content" / "scenes" / "crowd.json");
-    testing_support::writeFile(dir / "content" / "scenes.json", R"({"scenes":[{"name":"Crowd","file":"scenes/crowd.json"}]})");
+    testing_support::writeFile(dir / "content" / "scenes.json",
+                               R"({"scenes":[{"name":"Crowd","file":"scenes/crowd.json"}]})");
     r = sniper({"check-content", "--content", (dir / "content").string()});
     EXPECT_EQ(r.exitCode, 0) << r.out.substr(0, 2000);
 

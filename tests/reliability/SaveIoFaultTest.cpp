@@ -44,23 +44,32 @@ constexpr std::size_t kWriteChunk = 1024;
 // the folder, or the copy of a damaged save kept aside before the save may be written over
 // (the folder's close is left out: the save is complete by then).
 enum class Call {
-    OpenTemp, Write, SyncTemp, CloseTemp, Rename, OpenFolder, SyncFolder,
-    OpenCopy, WriteCopy, SyncCopy, CloseCopy,
+    OpenTemp,
+    Write,
+    SyncTemp,
+    CloseTemp,
+    Rename,
+    OpenFolder,
+    SyncFolder,
+    OpenCopy,
+    WriteCopy,
+    SyncCopy,
+    CloseCopy,
 };
 
 const char* nameOf(Call call) {
     switch (call) {
-    case Call::OpenTemp: return "open of the temp file";
-    case Call::Write: return "write";
-    case Call::SyncTemp: return "fsync of the temp file";
-    case Call::CloseTemp: return "close of the temp file";
-    case Call::Rename: return "rename";
-    case Call::OpenFolder: return "open of the folder";
-    case Call::SyncFolder: return "fsync of the folder";
-    case Call::OpenCopy: return "open of the copy kept aside";
-    case Call::WriteCopy: return "write of the copy kept aside";
-    case Call::SyncCopy: return "fsync of the copy kept aside";
-    case Call::CloseCopy: return "close of the copy kept aside";
+        case Call::OpenTemp: return "open of the temp file";
+        case Call::Write: return "write";
+        case Call::SyncTemp: return "fsync of the temp file";
+        case Call::CloseTemp: return "close of the temp file";
+        case Call::Rename: return "rename";
+        case Call::OpenFolder: return "open of the folder";
+        case Call::SyncFolder: return "fsync of the folder";
+        case Call::OpenCopy: return "open of the copy kept aside";
+        case Call::WriteCopy: return "write of the copy kept aside";
+        case Call::SyncCopy: return "fsync of the copy kept aside";
+        case Call::CloseCopy: return "close of the copy kept aside";
     }
     return "?";
 }
@@ -79,9 +88,9 @@ public:
         stuck_.reset();
     }
     int open(const char* path, int flags, mode_t mode) override {
-        const Target target = (flags & O_DIRECTORY)                            ? Target::Folder
+        const Target target = (flags & O_DIRECTORY)                       ? Target::Folder
                               : std::strstr(path, ".damaged-") != nullptr ? Target::Copy
-                                                                               : Target::Temp;
+                                                                          : Target::Temp;
         if (fails(pick(target, Call::OpenTemp, Call::OpenFolder, Call::OpenCopy))) return -1;
         const int fd = FileOps::open(path, flags, mode);
         if (fd >= 0) targets_[fd] = target;
@@ -102,7 +111,8 @@ public:
         const Target target = opened->second;
         targets_.erase(opened);
         const int rc = FileOps::close(fd);
-        if (target != Target::Folder && fails(pick(target, Call::CloseTemp, Call::CloseTemp, Call::CloseCopy))) return -1;
+        if (target != Target::Folder && fails(pick(target, Call::CloseTemp, Call::CloseTemp, Call::CloseCopy)))
+            return -1;
         return rc;
     }
     int rename(const char* from, const char* to) override {
@@ -195,7 +205,8 @@ TEST(SaveIoFaults, EveryCallOfASaveFailingWithEachDiskErrorLosesNothingAndIsRetr
     ASSERT_EQ(save.back(), Call::SyncFolder);
     for (std::size_t n = 1; n <= save.size(); ++n) {
         for (const int error : {ENOSPC, EIO, EACCES}) {
-            SCOPED_TRACE("call " + std::to_string(n) + " (" + nameOf(save[n - 1]) + ") fails with " + std::strerror(error));
+            SCOPED_TRACE("call " + std::to_string(n) + " (" + nameOf(save[n - 1]) + ") fails with " +
+                         std::strerror(error));
             Game game;
             game.frameSaving(kBefore);
             ASSERT_EQ(game.reports(), 0u);
@@ -330,7 +341,8 @@ TEST(SaveIoFaults, ASaveWithAnEntryTheGameCannotReadIsNeverReplacedBeforeItsCopy
     }
     for (std::size_t n = 1; n <= calls.size(); ++n) {
         for (const int error : {ENOSPC, EIO, EACCES}) {
-            SCOPED_TRACE("call " + std::to_string(n) + " (" + nameOf(calls[n - 1]) + ") fails with " + std::strerror(error));
+            SCOPED_TRACE("call " + std::to_string(n) + " (" + nameOf(calls[n - 1]) + ") fails with " +
+                         std::strerror(error));
             FaultyDisk disk;
             eng::ScopedFileOps use(disk);
             disk.failAt = n;

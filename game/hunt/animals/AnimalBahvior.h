@@ -49,8 +49,8 @@ public:
     float attackDamage = 50.0f;       // health taken from the player per bite
     eng::Ref<eng::AudioSource> attackAudioSource;
     std::vector<eng::AudioClip> attackClips;
-    int ignoreMask = 0;             // layers the ground ray may hit (a 32-bit layer mask)
-    float goingBackTime = 20.0f;    // seconds between give-up checks
+    int ignoreMask = 0;           // layers the ground ray may hit (a 32-bit layer mask)
+    float goingBackTime = 20.0f;  // seconds between give-up checks
 
     void AttackBahvior();
     void GoBack();

@@ -20,8 +20,8 @@ class DamageManager;
 
 class DamageZone : public BulletHitReceiver {
 public:
-    int Suffix = 0;           // zone code handed to the health component
-    float DamageMult = 1.0f;  // multiplier on the bullet's damage
+    int Suffix = 0;                        // zone code handed to the health component
+    float DamageMult = 1.0f;               // multiplier on the bullet's damage
     eng::Ref<DamageManager> damageManage;  // the animal's health; found at start when unset
     eng::Ref<eng::GameObject> rootObject;  // see HitZoneEffects.h
 

@@ -76,7 +76,8 @@ int GamePlay_UI_Handler_GZ1::targetFor(int index) const {
 void GamePlay_UI_Handler_GZ1::Update() {
     const int target = targetFor(GlobalScripts::CurrLevelIndex);
     if (target < 0 && !missingTargetLogged_) {
-        HuntLevelRules::reportMissing(log(), "GamePlay_UI_Handler_GZ1.kills", GlobalScripts::CurrLevelIndex, kills.size());
+        HuntLevelRules::reportMissing(log(), "GamePlay_UI_Handler_GZ1.kills", GlobalScripts::CurrLevelIndex,
+                                      kills.size());
         missingTargetLogged_ = true;
     }
     if (eng::Text* hunted = missing_.need(HuntedAnimal, "HuntedAnimal", log())) {

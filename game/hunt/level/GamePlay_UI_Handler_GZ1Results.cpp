@@ -52,7 +52,8 @@ void GamePlay_UI_Handler_GZ1::Complete_level() {
         won ? scheduleSuccess() : scheduleFailure();
     } else if (index <= 29) {
         stopClock();
-        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) goodJob->gameObject().setActive(true);
+        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log()))
+            goodJob->gameObject().setActive(true);
         scheduleSuccess();
     } else {
         const HuntLinks::ZoneFlags flags = HuntLinks::zoneFlags();

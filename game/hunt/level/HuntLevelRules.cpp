@@ -33,6 +33,6 @@ std::string HuntLevelRules::numberText(float value) {
 }
 
 void HuntLevelRules::reportMissing(eng::Log& log, const char* what, int index, std::size_t size) {
-    log.error(std::string(what) + ": no entry " + std::to_string(index) + " (the table has " +
-              std::to_string(size) + "); using a safe default");
+    log.error(std::string(what) + ": no entry " + std::to_string(index) + " (the table has " + std::to_string(size) +
+              "); using a safe default");
 }

@@ -11,7 +11,7 @@ void Level_Managerss::Awake() { instance = this; }
 void Level_Managerss::Start() {
     const int level = GlobalScripts::CurrLevelIndex;
     if (level <= HuntLevelRules::kLastBuiltLevel) return;
-    eng::Ref<eng::GameObject> object = HuntLevelRules::entry(levels, level - 15, eng::Ref<eng::GameObject>{}, log(),
-                                                             "Level_Managerss.levels");
+    eng::Ref<eng::GameObject> object =
+        HuntLevelRules::entry(levels, level - 15, eng::Ref<eng::GameObject>{}, log(), "Level_Managerss.levels");
     if (object) object->setActive(true);
 }

@@ -13,7 +13,7 @@ public:
     static eng::Ref<Level_Managerss> instance;
 
     std::vector<eng::Ref<eng::GameObject>> levels;  // scene-configured; element 0 is level 15
-    int index = 0;                                   // scene-configured
+    int index = 0;                                  // scene-configured
 
     void Awake() override;
     void Start() override;

@@ -30,9 +30,9 @@ int levelObjectTargetCount(eng::Log& log) {
         log.error("LevelsContoller_GZ1: no level manager in the scene; no animals counted");
         return 0;
     }
-    eng::GameObject* level =
-        HuntLevelRules::entry(manager->levels, manager->index, eng::Ref<eng::GameObject>{}, log, "Level_Managerss.levels")
-            .get();
+    eng::GameObject* level = HuntLevelRules::entry(manager->levels, manager->index, eng::Ref<eng::GameObject>{}, log,
+                                                   "Level_Managerss.levels")
+                                 .get();
     MissionController* variant = level ? level->getComponent<MissionController>() : nullptr;
     if (!variant) {
         log.error("LevelsContoller_GZ1: level object " + std::to_string(manager->index) +
@@ -85,7 +85,8 @@ void LevelsContoller_GZ1::EnemyGenerator(int animalCount) {
         return;
     }
     const int templateIndex = level == 13 ? 0 : level == 14 ? 1 : level;
-    eng::Transform* templ = TargetsObject ? TargetsObject->transform().child(static_cast<std::size_t>(templateIndex)) : nullptr;
+    eng::Transform* templ =
+        TargetsObject ? TargetsObject->transform().child(static_cast<std::size_t>(templateIndex)) : nullptr;
     if (!templ) {
         missing_.report("animal template " + std::to_string(templateIndex) + " (a child of TargetsObject)", log());
         return;
@@ -123,9 +124,9 @@ void LevelsContoller_GZ1::gatherOrgans() {
 }
 
 void LevelsContoller_GZ1::ActiveMainPlayer(eng::GameObject& player) {
-    eng::GameObject* start =
-        HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(), "LevelsContoller_GZ1.PlayerPostions")
-            .get();
+    eng::GameObject* start = HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(),
+                                                   "LevelsContoller_GZ1.PlayerPostions")
+                                 .get();
     if (start) {
         player.transform().setPosition(start->transform().position());
         player.transform().setRotation(start->transform().rotation());

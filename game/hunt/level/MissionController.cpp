@@ -35,15 +35,16 @@ void MissionController::Start() {
 
 void MissionController::Target_Instantiater() {
     for (std::size_t t = 0; t < TargetsObject.size(); ++t) {
-        const int copies = HuntLevelRules::entry(TargetCount, static_cast<int>(t), 0, log(), "MissionController.TargetCount");
+        const int copies =
+            HuntLevelRules::entry(TargetCount, static_cast<int>(t), 0, log(), "MissionController.TargetCount");
         for (int c = 0; c < copies; ++c) EnemyGenerator(static_cast<int>(t));
     }
 }
 
 void MissionController::EnemyGenerator(int TargetIndex) {
-    eng::GameObject* templ =
-        HuntLevelRules::entry(TargetsObject, TargetIndex, eng::Ref<eng::GameObject>{}, log(), "MissionController.TargetsObject")
-            .get();
+    eng::GameObject* templ = HuntLevelRules::entry(TargetsObject, TargetIndex, eng::Ref<eng::GameObject>{}, log(),
+                                                   "MissionController.TargetsObject")
+                                 .get();
     if (!templ) return;
     const int slot = SpawnDraw::take(random(), isallocated, static_cast<int>(isallocated.size()));
     if (slot < 0) {
@@ -59,9 +60,9 @@ void MissionController::EnemyGenerator(int TargetIndex) {
 }
 
 void MissionController::ActiveMainPlayer(eng::GameObject& player) {
-    eng::GameObject* start =
-        HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(), "MissionController.PlayerPostions")
-            .get();
+    eng::GameObject* start = HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(),
+                                                   "MissionController.PlayerPostions")
+                                 .get();
     if (start) {
         player.transform().setPosition(start->transform().position());
         player.transform().setRotation(start->transform().rotation());

@@ -17,7 +17,8 @@ void MissionSuccessPanel::OnEnable() {
         if (eng::Component* review = gameObject().getComponent("InAppReview")) {
             review->setEnabled(true);
         } else {
-            log().write("MissionSuccessPanel: no InAppReview on \"" + gameObject().name() + "\"; review prompt skipped");
+            log().write("MissionSuccessPanel: no InAppReview on \"" + gameObject().name() +
+                        "\"; review prompt skipped");
         }
     }
     CoinBalance::add(mission.reward);

@@ -32,7 +32,8 @@ void Timer::Update() {
     if (time <= 0.0f && !GlobalScripts::timeOver) {
         GlobalScripts::timeOver = true;
         if (eng::GameObject* timeup = missing_.need(Timeup, "Timeup", log())) timeup->setActive(true);
-        if (GamePlay_UI_Handler_GZ1* hud = missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
+        if (GamePlay_UI_Handler_GZ1* hud =
+                missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
             hud->Level_Failed();
         }
     }

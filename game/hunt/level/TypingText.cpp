@@ -14,20 +14,13 @@ namespace {
 
 // Animal phrases of levels 0..14.
 constexpr std::array<const char*, 15> kBuiltPhrases = {
-    " Stag that are showing on your map  With In ",
-    " Bear that are showing on your map  With In ",
-    " Deer that are showing on your map  With In ",
-    " Elephant that are showing on your map  With In ",
-    "Boar that are showing on your map  With In ",
-    " Hippo that are showing on your map With In ",
-    " Lion that are showing on your map With In ",
-    " Rhinoceros that are showing on your map With In ",
-    " Zebra that are showing on your map With In ",
-    " Wolf that are showing on your map With In ",
-    " Rhinoceros that are showing on your map With In ",
-    " Hippo that are showing on your map With In ",
-    " Lion that are showing on your map With In ",
-    " Stags that are showing on your map With In ",
+    " Stag that are showing on your map  With In ",      " Bear that are showing on your map  With In ",
+    " Deer that are showing on your map  With In ",      " Elephant that are showing on your map  With In ",
+    "Boar that are showing on your map  With In ",       " Hippo that are showing on your map With In ",
+    " Lion that are showing on your map With In ",       " Rhinoceros that are showing on your map With In ",
+    " Zebra that are showing on your map With In ",      " Wolf that are showing on your map With In ",
+    " Rhinoceros that are showing on your map With In ", " Hippo that are showing on your map With In ",
+    " Lion that are showing on your map With In ",       " Stags that are showing on your map With In ",
     " Bear that are showing on your map With In ",
 };
 
@@ -89,7 +82,8 @@ void TypingText::Start() {
     const int index = GlobalScripts::CurrLevelIndex;
     if (index < 0 || index >= HuntLevelRules::kLevelCount) return;
     int kills = 0;
-    if (GamePlay_UI_Handler_GZ1* hud = missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
+    if (GamePlay_UI_Handler_GZ1* hud =
+            missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
         kills = HuntLevelRules::entry(hud->kills, index, 0, log(), "GamePlay_UI_Handler_GZ1.kills");
     }
     float limit = 0.0f;

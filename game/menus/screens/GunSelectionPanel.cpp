@@ -89,7 +89,8 @@ void GunSelectionPanel::BuyGun() {
     GunStats* stats = statsOf(gunIndex);
     if (!stats) return;
     if (stats->price < 0) {
-        MenuUi::skipped(*this, "rifle '" + guns[static_cast<std::size_t>(gunIndex)]->name() + "' has a negative price; the buy");
+        MenuUi::skipped(
+            *this, "rifle '" + guns[static_cast<std::size_t>(gunIndex)]->name() + "' has a negative price; the buy");
         return;
     }
     if (CoinBalance::get() < stats->price) return;

@@ -44,8 +44,9 @@ std::optional<int> Guns_Selection_GZ1::price(int rifle) {
     }
     const int coins = Prices[static_cast<std::size_t>(rifle)];
     if (coins < 0) {
-        reportEntry(reportedPrices_, rifle,
-                    "Prices[" + std::to_string(rifle) + "] is negative: rifle " + std::to_string(rifle) + " is not for sale");
+        reportEntry(
+            reportedPrices_, rifle,
+            "Prices[" + std::to_string(rifle) + "] is negative: rifle " + std::to_string(rifle) + " is not for sale");
         return std::nullopt;
     }
     return coins;

@@ -45,8 +45,8 @@ public:
     eng::Ref<eng::GameObject> LowCashText;
     eng::Ref<eng::Text> cash;
     eng::Ref<eng::Text> CashRequired;
-    std::vector<int> Prices;               // coins per rifle index (entry 0 unused)
-    std::vector<std::string> PriceTexts;   // price text per rifle index, e.g. "$15,000"
+    std::vector<int> Prices;              // coins per rifle index (entry 0 unused)
+    std::vector<std::string> PriceTexts;  // price text per rifle index, e.g. "$15,000"
 
     void OnEnable() override;
     void Start() override;

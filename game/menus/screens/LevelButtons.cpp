@@ -21,7 +21,11 @@ constexpr std::array<const char*, 15> kObjectives = {
     "Becarfull From Attack",
     "Kill ZEBRA With HEAD SHOT",
     "Kill Wolf With a HEAD SHOT",
-    "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 
 void setMarker(eng::Component& screen, eng::GameObject& button, int child, bool shown) {
@@ -55,7 +59,8 @@ const char* LevelButtons::objective(int level) {
 }
 
 void LevelButtons::hideAll(eng::Component& screen, const Objects& objects, std::string_view field) {
-    for (std::size_t i = 0; i < objects.size(); ++i) MenuUi::showEntry(screen, objects, static_cast<int>(i), false, field);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        MenuUi::showEntry(screen, objects, static_cast<int>(i), false, field);
 }
 
 void LevelButtons::selectorsOff(eng::Component& screen, const Objects& Levels, const Objects& LevelSelectors,

@@ -58,9 +58,7 @@ void LevelSelection1_GZ1::LevelSelected() {}
 
 void LevelSelection1_GZ1::SelectBtnOnModeSelection() {}
 
-bool LevelSelection1_GZ1::choicesLocked() const {
-    return eng::Prefs::getInt(StoreKeys::Unlocked) < kChoicesOpenAt;
-}
+bool LevelSelection1_GZ1::choicesLocked() const { return eng::Prefs::getInt(StoreKeys::Unlocked) < kChoicesOpenAt; }
 
 void LevelSelection1_GZ1::alert(const eng::Ref<eng::GameObject>& object, const char* field, const char* off) {
     MenuUi::show(*this, object, true, field);

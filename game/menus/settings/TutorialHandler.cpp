@@ -12,7 +12,7 @@ eng::Ref<TutorialHandler> TutorialHandler::instsnce;
 namespace {
 constexpr double kHintSeconds = 5.0;  // real time
 constexpr std::size_t kHints = 5;
-}
+}  // namespace
 
 void TutorialHandler::Awake() { instsnce = this; }
 

@@ -41,8 +41,10 @@ void DroneFlightController::Update() {
 
     const glm::vec3 f = transform().forward();
     const glm::vec3 r = transform().right();
-    const glm::vec3 forward = glm::length(glm::vec3(f.x, 0, f.z)) > 1e-6f ? glm::normalize(glm::vec3(f.x, 0, f.z)) : glm::vec3(0, 0, 1);
-    const glm::vec3 right = glm::length(glm::vec3(r.x, 0, r.z)) > 1e-6f ? glm::normalize(glm::vec3(r.x, 0, r.z)) : glm::vec3(1, 0, 0);
+    const glm::vec3 forward =
+        glm::length(glm::vec3(f.x, 0, f.z)) > 1e-6f ? glm::normalize(glm::vec3(f.x, 0, f.z)) : glm::vec3(0, 0, 1);
+    const glm::vec3 right =
+        glm::length(glm::vec3(r.x, 0, r.z)) > 1e-6f ? glm::normalize(glm::vec3(r.x, 0, r.z)) : glm::vec3(1, 0, 0);
     const float strafe = std::clamp(input.axis("Horizontal"), -1.0f, 1.0f);
     const float ahead = std::clamp(input.axis("Vertical"), -1.0f, 1.0f);
     const float lift = std::clamp(input.virtualAxis("DroneLift"), -1.0f, 1.0f);

@@ -21,11 +21,11 @@
 
 class DroneFlightController : public eng::Component {
 public:
-    float speed = 8.0f;        // m/s, horizontal
-    float liftSpeed = 4.0f;    // m/s, vertical
-    float turnSpeed = 90.0f;   // degrees/s
-    float maxRange = 300.0f;   // metres from the start position
-    float maxDrop = 5.0f;      // metres below the start height
+    float speed = 8.0f;       // m/s, horizontal
+    float liftSpeed = 4.0f;   // m/s, vertical
+    float turnSpeed = 90.0f;  // degrees/s
+    float maxRange = 300.0f;  // metres from the start position
+    float maxDrop = 5.0f;     // metres below the start height
 
     void Awake() override;
     void Update() override;

@@ -55,7 +55,8 @@ bool SceneRoutes::go(eng::Engine& engine, SceneRoute route, std::string_view sce
     if (scene.empty()) scene = r.scene;
     if (r.way == SceneWay::Loader) {
         if (!engine.scenes().has(scene)) {
-            engine.log().error("scene route '" + std::string(r.name) + "': no scene named '" + std::string(scene) + "'");
+            engine.log().error("scene route '" + std::string(r.name) + "': no scene named '" + std::string(scene) +
+                               "'");
             return false;
         }
         SceneLoader::Load(engine, scene);

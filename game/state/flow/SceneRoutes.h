@@ -65,8 +65,8 @@ struct SceneRouteInfo {
     std::string_view scene;  // "" with buildIndex < 0: the active scene again
     int buildIndex;          // >= 0: the target by build index
     SceneWay way;
-    double delaySeconds;     // game time between the press and the load (the caller waits)
-    bool timeScaleFirst;     // the time scale is set to 1 before the load
+    double delaySeconds;  // game time between the press and the load (the caller waits)
+    bool timeScaleFirst;  // the time scale is set to 1 before the load
 };
 
 struct SceneRoutes {

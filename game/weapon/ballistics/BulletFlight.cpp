@@ -18,7 +18,7 @@
 
 namespace {
 constexpr float kStillStretch = 0.2f;  // what a bullet that did not move counts as travelled
-constexpr double kLifeSlack = 1e-9;   // game seconds: the LifeTime removal falls due within this
+constexpr double kLifeSlack = 1e-9;    // game seconds: the LifeTime removal falls due within this
 
 // `v` normalised, or `fallback` when it has no direction.
 glm::vec3 directionOf(glm::vec3 v, glm::vec3 fallback) {

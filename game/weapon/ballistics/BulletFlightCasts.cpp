@@ -133,7 +133,8 @@ void BulletFlight::hitReceiver(const eng::RaycastHit& hit, BulletHitReceiver& re
         if (hit.transform()) particle->transform().setRotation(hit.transform()->rotation());
         particleSeconds = static_cast<double>(receiver.DecayDuration);
     }
-    if (ActionPreset* preset = actionPreset.get(); preset && !firsthited) preset->TargetHited(*this, receiver, hit.point);
+    if (ActionPreset* preset = actionPreset.get(); preset && !firsthited)
+        preset->TargetHited(*this, receiver, hit.point);
     transform().setPosition(hit.point);
     if (target) target->OnHit(hit, *this);
     if (struck) struck->sendMessageUpwards(DamageMethodName, eng::Value(static_cast<float>(Damage)));
@@ -152,7 +153,8 @@ void BulletFlight::drawDebugLine(glm::vec3 start, glm::vec3 direction, float len
 }
 
 void BulletFlight::farLookAhead() {
-    const auto hits = engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), DetectorLength);
+    const auto hits =
+        engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), DetectorLength);
     for (const eng::RaycastHit& hit : hits) {
         eng::GameObject* object = hit.gameObject();
         if (!hit.collider || !object || ignoredTag(object->tag())) continue;
@@ -200,7 +202,8 @@ void BulletFlight::predictTrajectory() {
 }
 
 void BulletFlight::closeLookAhead() {
-    const auto hits = engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), RunningRaylength);
+    const auto hits =
+        engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), RunningRaylength);
     for (const eng::RaycastHit& hit : hits) {
         eng::GameObject* object = hit.gameObject();
         if (!hit.collider || !object || ignoredTag(object->tag())) continue;

@@ -9,7 +9,7 @@
 #include "game/weapon/ballistics/kit/ActionCamera.h"
 
 namespace {
-constexpr float kActionSeconds = 2.0f;      // real seconds
+constexpr float kActionSeconds = 2.0f;  // real seconds
 constexpr float kDetectedTimeScale = 0.015f;
 constexpr float kDetectedSlowSeconds = 10.0f;
 constexpr float kHitTimeScale = 0.5f;

@@ -17,7 +17,8 @@ void bulletDetector::Start() {
 void bulletDetector::slowMotionNow(float timeValue, float duration) {
     if (!time) {
         if (!warnedNoTime_) {
-            log().error("bulletDetector on '" + gameObject().name() + "': no time manager (field 'time'); slow motion skipped");
+            log().error("bulletDetector on '" + gameObject().name() +
+                        "': no time manager (field 'time'); slow motion skipped");
             warnedNoTime_ = true;
         }
         return;

@@ -117,14 +117,16 @@ void bulletRayHit::HittingDetect() {
         return;
     }
     setZoneFlags(hit);
-    if (TimeManager* manager = bulletDetector::currentTimeManager()) manager->DoSlowotion(kZoneTimeScale, kZoneRecovery);
+    if (TimeManager* manager = bulletDetector::currentTimeManager())
+        manager->DoSlowotion(kZoneTimeScale, kZoneRecovery);
 }
 
 // The zone is the tag of the last (nearest) collider along the whole path ahead. The coins are
 // paid and the score marked even when the HUD is missing.
 void bulletRayHit::scoreZone() {
     if (Bullet_hitted) return;
-    const auto hits = engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), kFirstLength);
+    const auto hits =
+        engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), kFirstLength);
     if (hits.empty() || !hits.back().gameObject()) return;
     const ZoneScore* row = zoneScoreFor(hits.back().gameObject()->tag());
     if (!row) return;

@@ -32,12 +32,12 @@ public:
     bool runningDetect = false;  // the running look-ahead has seen a target
 
     // Shared for the run of the game.
-    static bool Bullet_hitted;  // a zone score was paid; cleared only by Gun::CamReset
-    static bool lung_s;         // a target object named "LungAnim" was met (cleared per bullet)
-    static bool Heart_s;        // ... named "Heart" (never cleared)
-    static bool brain_s;        // ... named "Brain Prefeb" (never cleared)
-    static bool Head_s;         // ... tagged "Head" (never cleared)
-    static bool Body_s;         // ... tagged "Body" (never cleared)
+    static bool Bullet_hitted;               // a zone score was paid; cleared only by Gun::CamReset
+    static bool lung_s;                      // a target object named "LungAnim" was met (cleared per bullet)
+    static bool Heart_s;                     // ... named "Heart" (never cleared)
+    static bool brain_s;                     // ... named "Brain Prefeb" (never cleared)
+    static bool Head_s;                      // ... tagged "Head" (never cleared)
+    static bool Body_s;                      // ... tagged "Body" (never cleared)
     static eng::Ref<bulletRayHit> instance;  // the latest created
 
     void Awake() override;

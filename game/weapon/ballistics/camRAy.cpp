@@ -69,7 +69,8 @@ void camRAy::showObstacle() {
 }
 
 void camRAy::showTarget(const eng::Transform& struck) {
-    const auto hits = engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), kAimLength);
+    const auto hits =
+        engine().service<eng::Physics>().raycastAll(transform().position(), transform().forward(), kAimLength);
     if (!hits.empty() && hits.back().gameObject()) {
         const char* word = zoneWordFor(hits.back().gameObject()->tag());
         if (word && BodyDetectiontext) {

@@ -19,8 +19,8 @@ class Transform;
 class camRAy : public ActionPreset {
 public:
     // Scene-configured. A missing one is skipped.
-    eng::Ref<eng::Image> simpleAim;        // crosshair; its object's Animator runs the lock look
-    eng::Ref<eng::Text> showDistance;      // "237M"
+    eng::Ref<eng::Image> simpleAim;         // crosshair; its object's Animator runs the lock look
+    eng::Ref<eng::Text> showDistance;       // "237M"
     eng::Ref<eng::Text> BodyDetectiontext;  // "HEAD", "Tail", "Leg", "LUNGS", "BODY"
     int ignoreMask = 0;                     // layers the aim ray can hit (bit mask)
 

@@ -8,7 +8,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "engine/physics/Terrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,11 +16,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Terrain.h"
 #include "game/weapon/rifle/kit/FPSLookController.h"
 #include "game/weapon/rifle/kit/RifleHandler.h"
 
 namespace {
-constexpr float kPoseEase = 0.1f;      // share per frame toward the weapon pose
+constexpr float kPoseEase = 0.1f;  // share per frame toward the weapon pose
 constexpr float kPoorFrameRate = 40.0f;
 constexpr int kMaxChecks = 6;
 }  // namespace
@@ -51,7 +51,7 @@ void FPSInputController::checkGround() {
     isGrounded = false;
     if (const eng::Transform* check = groundCheck.get()) {
         isGrounded = engine().service<eng::Physics>().checkSphere(check->position(), groundDistance,
-                                                                   static_cast<eng::LayerMask>(groundMask));
+                                                                  static_cast<eng::LayerMask>(groundMask));
     }
     if (isGrounded && velocity.y < 0.0f) velocity.y = 0.0f;
 }

@@ -154,6 +154,4 @@ void Gun::reportOnce(bool& said, const std::string& what) {
     log().error("Gun on '" + gameObject().name() + "' " + what);
 }
 
-float Gun::now() const {
-    return static_cast<float>(clock().time());
-}
+float Gun::now() const { return static_cast<float>(clock().time()); }

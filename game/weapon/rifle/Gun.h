@@ -82,60 +82,60 @@ public:
     static bool camDetachChk;
 
     // ---- Scene-configured (defaults are the values a new rifle starts with) ----
-    bool Active = true;                      // the selected rifle; nothing runs while false
-    eng::Ref<eng::GameObject> Bullets;       // bullet template (BulletFlight, TrailRenderer off)
-    eng::Ref<eng::GameObject> Shell;         // casing template with a rigid body
-    eng::Ref<eng::Transform> ShellSpawn;     // casing spawn point; right axis = ejection
-    eng::Ref<eng::Camera> NormalCamera;      // the main camera; its field of view is the zoom
-    float FireRate = 0.2f;                   // s of game time between two shots (minimum)
-    float KickPower = 10.0f;                 // vertical kick handed to the look controller
-    std::vector<float> ZoomFOVLists;         // degrees per zoom level; 0 is the weakest
-    int IndexZoom = 0;                       // current zoom level
-    glm::vec2 Offset{0.0f, 0.0f};            // aim offset, x 0.001 on the bullet direction
-    float CooldownTime = 0.8f;               // s after a bolt-action shot before the bolt
-    float BoltTime = 0.35f;                  // normalised bolt-clip time of the ejection
+    bool Active = true;                   // the selected rifle; nothing runs while false
+    eng::Ref<eng::GameObject> Bullets;    // bullet template (BulletFlight, TrailRenderer off)
+    eng::Ref<eng::GameObject> Shell;      // casing template with a rigid body
+    eng::Ref<eng::Transform> ShellSpawn;  // casing spawn point; right axis = ejection
+    eng::Ref<eng::Camera> NormalCamera;   // the main camera; its field of view is the zoom
+    float FireRate = 0.2f;                // s of game time between two shots (minimum)
+    float KickPower = 10.0f;              // vertical kick handed to the look controller
+    std::vector<float> ZoomFOVLists;      // degrees per zoom level; 0 is the weakest
+    int IndexZoom = 0;                    // current zoom level
+    glm::vec2 Offset{0.0f, 0.0f};         // aim offset, x 0.001 on the bullet direction
+    float CooldownTime = 0.8f;            // s after a bolt-action shot before the bolt
+    float BoltTime = 0.35f;               // normalised bolt-clip time of the ejection
     bool HideGunWhileZooming = true;
     eng::AudioClip SoundGunFire, SoundBoltStart, SoundBoltEnd, SoundReloadStart, SoundReloadEnd;
-    float MouseSensitive = 1.0f;             // look sensitivity unscoped
-    bool Zooming = false;                    // scoped
+    float MouseSensitive = 1.0f;  // look sensitivity unscoped
+    bool Zooming = false;         // scoped
     bool SemiAuto = false;
-    bool InfinityAmmo = true;                // reloads do not draw on the reserve
-    int BulletNum = 1;                       // bullets per shot
-    int Spread = 0;                          // random spread bound, in 0.001 units
-    int Clip = 30;                           // cartridges in the magazine
+    bool InfinityAmmo = true;  // reloads do not draw on the reserve
+    int BulletNum = 1;         // bullets per shot
+    int Spread = 0;            // random spread bound, in 0.001 units
+    int Clip = 30;             // cartridges in the magazine
     int ClipSize = 30;
-    int AmmoIn = 1;                          // cartridge in the chamber (0 or 1)
-    int AmmoPack = 90;                       // reserve cartridges
+    int AmmoIn = 1;     // cartridge in the chamber (0 or 1)
+    int AmmoPack = 90;  // reserve cartridges
     std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
-    float fovTemp = 0.0f;                    // the camera's normal field of view (set at start)
+    float fovTemp = 0.0f;                               // the camera's normal field of view (set at start)
     std::vector<eng::Ref<eng::Image>> crossHairOwnUse;  // three scope overlays
-    eng::Ref<eng::Image> simpleAim;          // aim crosshair; pure green = target lock
-    eng::Ref<eng::Slider> mainSlider;        // zoom slider, value = zoom level
-    eng::Ref<TimeManager> time;              // the scene's time manager
+    eng::Ref<eng::Image> simpleAim;                     // aim crosshair; pure green = target lock
+    eng::Ref<eng::Slider> mainSlider;                   // zoom slider, value = zoom level
+    eng::Ref<TimeManager> time;                         // the scene's time manager
 
     // ---- Bullet view (scene-configured) ----
-    eng::Ref<eng::Camera> followCam;         // carries SmoothFollow and FocusBlur, both off
-    eng::Ref<eng::Camera> gunCam;            // weapon-view camera
-    eng::Ref<eng::GameObject> firstGun;      // rifle model shown at the shot
+    eng::Ref<eng::Camera> followCam;     // carries SmoothFollow and FocusBlur, both off
+    eng::Ref<eng::Camera> gunCam;        // weapon-view camera
+    eng::Ref<eng::GameObject> firstGun;  // rifle model shown at the shot
     std::vector<eng::Ref<eng::GameObject>> gunHideParts;
     eng::Ref<eng::GameObject> followCamEndPosition;
     eng::Ref<eng::Transform> followInitialPosition;
-    eng::Ref<eng::GameObject> fireGlow;      // muzzle glow: activated = playing
-    bool tempChk = false;                    // follow camera tracks the bullet's "point2"
+    eng::Ref<eng::GameObject> fireGlow;  // muzzle glow: activated = playing
+    bool tempChk = false;                // follow camera tracks the bullet's "point2"
 
     // ---- Internal ----
-    float MouseSensitiveZoom = 0.5f;         // scoped look sensitivity (recomputed while scoped)
-    bool boltout = false;                    // casing of this bolt cycle already ejected
-    float timefire = 0.0f;                   // game time of the last shot
-    float cooldowntime = 0.0f;               // game time of the last shot, for the cool-down
+    float MouseSensitiveZoom = 0.5f;  // scoped look sensitivity (recomputed while scoped)
+    bool boltout = false;             // casing of this bolt cycle already ejected
+    float timefire = 0.0f;            // game time of the last shot
+    float cooldowntime = 0.0f;        // game time of the last shot, for the cool-down
     int gunState = 0;
     eng::Ref<eng::AudioSource> audiosource;
     glm::quat rotationTemp{1.0f, 0.0f, 0.0f, 0.0f};  // view model's local rotation at creation
     glm::vec3 positionTemp{0.0f};                    // view model's local position at creation
     eng::Ref<FPSLookController> FPSmotor;
     eng::Ref<FPSInputController> fpsInputController;
-    eng::Ref<eng::GameObject> bullet;        // the latest shot's bullet
-    float magnitude = 0.0f;                  // movement magnitude of the last physics step
+    eng::Ref<eng::GameObject> bullet;  // the latest shot's bullet
+    float magnitude = 0.0f;            // movement magnitude of the last physics step
 
     // ---- Operations ----
     void SetActive(bool active);

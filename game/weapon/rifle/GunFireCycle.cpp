@@ -65,14 +65,14 @@ void Gun::spawnBullet() {
     // The centre pixel, a whole one (halves rounded down), as the screen's centre has always been found.
     const int centreX = camera->pixelWidth() / 2;
     const int centreY = camera->pixelHeight() / 2;
-    const glm::vec3 centre =
-        camera->screenToWorldPoint(static_cast<float>(centreX), static_cast<float>(centreY), 0.0f);
+    const glm::vec3 centre = camera->screenToWorldPoint(static_cast<float>(centreX), static_cast<float>(centreY), 0.0f);
     eng::GameObject& copy = engine().instantiate(*Bullets, centre, camera->transform().rotation());
     bullet = &copy;
     const int r1 = random().range(-Spread, Spread);
     const int r2 = random().range(-Spread, Spread);
     const int r3 = random().range(-Spread, Spread);
-    const glm::vec3 spread{Offset.x + static_cast<float>(r1), Offset.y + static_cast<float>(r2), static_cast<float>(r3)};
+    const glm::vec3 spread{Offset.x + static_cast<float>(r1), Offset.y + static_cast<float>(r2),
+                           static_cast<float>(r3)};
     copy.transform().setForward(camera->transform().forward() + spread * 0.001f);
 
     const MGameManager& mission = MGameManager::Instance();

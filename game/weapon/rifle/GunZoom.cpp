@@ -25,9 +25,7 @@ void Gun::SetActive(bool active) {
     if (auto* camera = NormalCamera.get()) camera->fieldOfView = fovTemp;
 }
 
-void Gun::Zoom() {
-    Zooming = !Zooming;
-}
+void Gun::Zoom() { Zooming = !Zooming; }
 
 void Gun::ZoomToggle() {
     Zooming = true;
@@ -48,9 +46,7 @@ void Gun::ZoomDelta(int plus) {
     }
 }
 
-void Gun::OffsetAdjust(glm::vec2 adj) {
-    Offset += adj;
-}
+void Gun::OffsetAdjust(glm::vec2 adj) { Offset += adj; }
 
 // The overlay of this mission: crossHairOwnUse[MissionNumber mod 3].
 eng::Image* Gun::chosenOverlay() {

@@ -9,10 +9,10 @@
 #include "engine/audio/AudioFields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
-#include "engine/physics/Terrain.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Terrain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/weapon/ballistics/TimeManager.h"
@@ -205,8 +205,7 @@ void registerKit(eng::ComponentRegistry& kinds) {
         .field("pitchLimit", &FPSLookController::pitchLimit)
         .op("HideGun", &FPSLookController::HideGun);
     auto handler = kinds.add<RifleHandler>("RifleHandler");
-    handler
-        .field("Guns", &RifleHandler::Guns)
+    handler.field("Guns", &RifleHandler::Guns)
         .field("CurrentGun", &RifleHandler::CurrentGun)
         .field("HandlerCamera", &RifleHandler::HandlerCamera)
         .field("ZoomSlider", &RifleHandler::ZoomSlider)

@@ -61,8 +61,8 @@ protected:
     std::optional<Picture> shoot(std::vector<std::string> args, double seconds) {
         const std::string path = (dir / "shot.png").string();
         args.insert(args.begin(), "play");
-        for (const std::string& a : {std::string("--store"), store.string(), std::string("--screenshot"),
-                                     std::to_string(seconds), path}) {
+        for (const std::string& a :
+             {std::string("--store"), store.string(), std::string("--screenshot"), std::to_string(seconds), path}) {
             args.push_back(a);
         }
         const std::optional<testing_support::Result> ran = play(args, whyNot);
@@ -79,19 +79,20 @@ protected:
 
     // Writes a saved integer before the run (`sniper save set`).
     void save(const std::string& key, int value) {
-        const testing_support::Result r = sniper({"save", "--store", store.string(), "set", key, std::to_string(value)});
+        const testing_support::Result r =
+            sniper({"save", "--store", store.string(), "set", key, std::to_string(value)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
 
     std::string whyNot;  // why no display worked, when none did
 };
 
-#define SHOOT_OR_SKIP(picture, args, seconds)                                                          \
-    auto picture##Shot = shoot(args, seconds);                                                         \
-    if (!picture##Shot) {                                                                              \
-        if (HasFailure()) return;                                                                      \
-        GTEST_SKIP() << "no OpenGL 3.3 core context on this machine: " << whyNot;                  \
-    }                                                                                                  \
+#define SHOOT_OR_SKIP(picture, args, seconds)                                     \
+    auto picture##Shot = shoot(args, seconds);                                    \
+    if (!picture##Shot) {                                                         \
+        if (HasFailure()) return;                                                 \
+        GTEST_SKIP() << "no OpenGL 3.3 core context on this machine: " << whyNot; \
+    }                                                                             \
     const Picture& picture = *picture##Shot
 
 const std::string kView = std::string(SNIPER_DESKTOP_TEST_SCENES) + "/view.json";
@@ -127,7 +128,8 @@ TEST_F(ScreenshotTest, TheCameraTintMultipliesTheWorldButNotTheInterface) {
 
 TEST_F(ScreenshotTest, TheScopeOverlayBlacksOutAllButItsCircle) {
     SHOOT_OR_SKIP(shot, std::vector<std::string>{std::string(SNIPER_DESKTOP_TEST_SCENES) + "/scoped.json"}, 0.5);
-    const Rgb corner = shot.at(20, 20), insideRect = shot.at(640 - 280, 360 - 280), sphere = shot.at(640 - 30, 360 - 30);
+    const Rgb corner = shot.at(20, 20), insideRect = shot.at(640 - 280, 360 - 280),
+              sphere = shot.at(640 - 30, 360 - 30);
     EXPECT_LT(corner.r + corner.g + corner.b, 10) << "outside the scope's rectangle";
     EXPECT_LT(insideRect.r + insideRect.g + insideRect.b, 10) << "inside the rectangle, outside the circle";
     EXPECT_GT(sphere.r, 90) << "the world through the glass";
@@ -175,8 +177,8 @@ TEST_F(ScreenshotTest, CloudsAndABulletShowAsShapes) {
     const Rgb cloud = shot.at(640, 244), bullet = shot.at(328, 360);
     EXPECT_GT(cloud.r, 220) << "a white cloud 700 m away, not faded into the fog";
     EXPECT_GT(cloud.g, 220);
-    EXPECT_GT(bullet.r, bullet.b + 40) << "the copper bullet against the sky, got " << bullet.r << "," << bullet.g << ","
-                                       << bullet.b;
+    EXPECT_GT(bullet.r, bullet.b + 40) << "the copper bullet against the sky, got " << bullet.r << "," << bullet.g
+                                       << "," << bullet.b;
 }
 
 TEST_F(ScreenshotTest, TheSavedQualityLevelSetsTheDrawDistance) {

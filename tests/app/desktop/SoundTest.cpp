@@ -56,8 +56,9 @@ TEST_F(SoundTest, TheSettingsSoundSwitchSilencesTheGame) {
     std::ofstream(script) << "0 call Settings SettingPanel.Soundfun\n";
     std::string whyNot;
     const std::string scenes = SNIPER_DESKTOP_TEST_SCENES;
-    const std::optional<testing_support::Result> ran = play(
-        {"play", scenes + "/sound.json", "--store", store.string(), "--input", script.string(), "--bench", "1"}, whyNot);
+    const std::optional<testing_support::Result> ran =
+        play({"play", scenes + "/sound.json", "--store", store.string(), "--input", script.string(), "--bench", "1"},
+             whyNot);
     if (!ran) GTEST_SKIP() << "no OpenGL 3.3 core context on this machine: " << whyNot;
     ASSERT_EQ(ran->exitCode, 0) << ran->err;
     const std::vector<float> muted = mixed();

@@ -222,8 +222,7 @@ TEST(Animation, ContentConfiguresClipsAndReportsBadOnes) {
     eng::Engine engine(1);
     auto& anim = engine.createObject("Dino").addComponent<eng::Animation>();
 
-    auto err = registry.setField(anim, "clips",
-                                 nlohmann::json::parse(R"([{"name": "Death", "length": 2.5},
+    auto err = registry.setField(anim, "clips", nlohmann::json::parse(R"([{"name": "Death", "length": 2.5},
                                                            {"name": "Walk", "wrapMode": "loop", "speed": 1.5}])"));
     EXPECT_EQ(err, "");
     ASSERT_NE(anim.state("Walk"), nullptr);

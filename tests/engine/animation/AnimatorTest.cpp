@@ -85,7 +85,7 @@ TEST(Animator, FloatAndBoolConditionsDriveTheStates) {
         float value;  // bools: 0 or 1
         const char* expected;
     } steps[] = {
-        {"Speed", 0.05f, "Idle"}, {"Speed", 1.0f, "Walk"}, {"Eat", 1.0f, "Walk"},  // eating needs Idle
+        {"Speed", 0.05f, "Idle"}, {"Speed", 1.0f, "Walk"}, {"Eat", 1.0f, "Walk"},   // eating needs Idle
         {"Speed", 0.0f, "Idle"},  {"Speed", 0.0f, "Eat"},  {"Speed", 2.0f, "Eat"},  // Eat leaves on the bool only
         {"Eat", 0.0f, "Idle"},    {"Speed", 2.0f, "Walk"},
     };

@@ -27,7 +27,8 @@ struct AudioFixture {
     std::string kinds() const {
         static const char* names[] = {"play", "oneshot", "stop"};
         std::string out;
-        for (const auto& e : audio.events()) out += std::string(names[static_cast<int>(e.kind)]) + ":" + e.clip.name + " ";
+        for (const auto& e : audio.events())
+            out += std::string(names[static_cast<int>(e.kind)]) + ":" + e.clip.name + " ";
         return out;
     }
 };
@@ -60,7 +61,7 @@ TEST(Audio, PlayOneShotAndStopAreRecordedWithTimeObjectAndVolume) {
 
 TEST(Audio, MissingClipsPlayNothingAndInactiveSourcesRefuse) {
     AudioFixture f;
-    f.source.Play();                          // no clip
+    f.source.Play();                         // no clip
     f.source.PlayOneShot(eng::AudioClip{});  // no clip
     f.source.clip = kShot;
     f.source.setEnabled(false);

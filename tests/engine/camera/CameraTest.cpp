@@ -9,8 +9,8 @@
 #include "engine/camera/CameraKinds.h"
 #include "engine/camera/ColorTint.h"
 #include "engine/camera/TrailRenderer.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 
 namespace {
 

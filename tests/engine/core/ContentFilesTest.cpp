@@ -108,7 +108,8 @@ TEST_F(ContentFolder, EachFaultIsReportedWithItsFileAndPlaceAndTheRestLoads) {
         {"UnknownObjectKey", R"({"objects": [{"name": "Ok", "postion": [1, 2, 3]}]})", "Ok: unknown key 'postion'"},
         {"UnknownComponentKey", R"({"objects": [{"name": "Ok", "components": [{"kind": "TestMarker", "field": {}}]}]})",
          "Ok:TestMarker: unknown key 'field'"},
-        {"UnknownField", R"({"objects": [{"name": "Ok", "components": [{"kind": "TestMarker", "fields": {"valu": 1}}]}]})",
+        {"UnknownField",
+         R"({"objects": [{"name": "Ok", "components": [{"kind": "TestMarker", "fields": {"valu": 1}}]}]})",
          "TestMarker.valu: no such field"},
         {"IncludeOfItself", R"({"include": ["loop.json"], "objects": [{"name": "Ok"}]})", "(a cycle)"},
         {"IncludeCycleThroughAnother", R"({"include": ["deep/a.json"], "objects": [{"name": "Ok"}]})", "(a cycle)"},
@@ -121,7 +122,8 @@ TEST_F(ContentFolder, EachFaultIsReportedWithItsFileAndPlaceAndTheRestLoads) {
          "an included object must be a JSON object"},
         {"BrokenInclude", R"({"include": ["broken.json"], "objects": [{"name": "Ok"}]})", "not valid JSON"},
         {"MissingComponentTarget", R"({"objects": [{"name": "Ok", "components": [{"kind": "TestMarker",
-                                                   "fields": {"peer": "Ok:NoKind"}}]}]})", "TestMarker.peer"},
+                                                   "fields": {"peer": "Ok:NoKind"}}]}]})",
+         "TestMarker.peer"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -34,8 +34,7 @@ TEST_P(FixedSteps, RunAsManyStepsAsGameTimeOwes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneSecond, FixedSteps,
-                         ::testing::Values(StepCase{0.02f, 1.0 / 60.0, 60, 50},
-                                           StepCase{0.02f, 1.0 / 50.0, 50, 50},
+                         ::testing::Values(StepCase{0.02f, 1.0 / 60.0, 60, 50}, StepCase{0.02f, 1.0 / 50.0, 50, 50},
                                            StepCase{0.0002f, 1.0 / 1000.0, 1000, 5000}));
 
 TEST(FixedSteps, PerTickCapDropsTheRestOfTheDebt) {

@@ -41,14 +41,10 @@ struct RemovalCase {
 TEST(Removal, WhatOnDestroyMakesOrRemovesGoesInTheSameRemoval) {
     const RemovalCase cases[] = {
         {"a child made under the object goes with it", false,
-         [](OnGone& g, eng::Ref<eng::GameObject>& made) {
-             made = &g.engine().createObject("loot", &g.gameObject());
-         },
+         [](OnGone& g, eng::Ref<eng::GameObject>& made) { made = &g.engine().createObject("loot", &g.gameObject()); },
          "'victim' is being removed; the new object 'loot' goes with it"},
         {"the same under destroyImmediate", true,
-         [](OnGone& g, eng::Ref<eng::GameObject>& made) {
-             made = &g.engine().createObject("loot", &g.gameObject());
-         },
+         [](OnGone& g, eng::Ref<eng::GameObject>& made) { made = &g.engine().createObject("loot", &g.gameObject()); },
          "goes with it"},
         {"a copy spawned under the object goes with it", false,
          [](OnGone& g, eng::Ref<eng::GameObject>& made) {

@@ -163,7 +163,6 @@ TEST(DelayedCalls, RunWhileInactiveAndStopWhenCancelled) {
     EXPECT_FALSE(f.w.isInvoking("Ping"));
     f.engine.runFrames(10, kFrame);
     EXPECT_EQ(f.w.delayedCalls, 7);
-
 }
 
 // Every way a component can go ends its routines and calls, and its handles read empty: at once

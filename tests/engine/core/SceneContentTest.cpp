@@ -92,7 +92,8 @@ TEST(SceneContent, AFileFullOfFaultsListsTheFirstHundredThenCountsTheRestInOneLi
         EXPECT_EQ(engine.log().count(".layer: expected a whole number"), std::size_t(eng::kMaxContentFaultLines));
         EXPECT_TRUE(engine.log().contains("content crowd.json: O99.layer")) << "the first hundred are the ones listed";
         EXPECT_FALSE(engine.log().contains("O100.layer"));
-        const std::string more = "error: content crowd.json: ... " + std::to_string(faults - eng::kMaxContentFaultLines) +
+        const std::string more = "error: content crowd.json: ... " +
+                                 std::to_string(faults - eng::kMaxContentFaultLines) +
                                  " more faults in crowd.json (only the first 100 are listed)";
         if (faults > eng::kMaxContentFaultLines) {
             ASSERT_FALSE(engine.log().lines().empty());

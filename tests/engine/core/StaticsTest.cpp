@@ -38,11 +38,10 @@ TEST(Statics, SetsByNameChecksTypesAndResetsToInitialValues) {
         bool ok;
     };
     const Case cases[] = {
-        {"Holder.count", 7, true},          {"Holder.count", 1.5, false},
-        {"Holder.count", 5000000000LL, false}, {"Holder.flag", true, true},
-        {"Holder.flag", 1, false},          {"Holder.speed", 2, true},
-        {"Holder.label", "hello", true},    {"Holder.label", 3, false},
-        {"Holder.instance", "x", false},    {"Holder.nothing", 1, false},
+        {"Holder.count", 7, true},       {"Holder.count", 1.5, false}, {"Holder.count", 5000000000LL, false},
+        {"Holder.flag", true, true},     {"Holder.flag", 1, false},    {"Holder.speed", 2, true},
+        {"Holder.label", "hello", true}, {"Holder.label", 3, false},   {"Holder.instance", "x", false},
+        {"Holder.nothing", 1, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(t.set(c.name, c.value).empty(), c.ok) << c.name << " = " << c.value.dump();

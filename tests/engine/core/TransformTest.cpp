@@ -11,8 +11,8 @@
 
 namespace {
 void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                        << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 }  // namespace
 
@@ -91,14 +91,32 @@ struct NonFiniteCase {
 
 TEST(Transform, NumbersThatAreNotFiniteAreRefusedWithOneLinePerNode) {
     const NonFiniteCase cases[] = {
-        {"local position", [](eng::Transform& t) { t.setLocalPosition({kNan, 0, 0}); }},
-        {"world position", [](eng::Transform& t) { t.setPosition({0, kInf, 0}); }},
+        {"local position",
+         [](eng::Transform& t) {
+             t.setLocalPosition({kNan, 0, 0});
+         }},
+        {"world position",
+         [](eng::Transform& t) {
+             t.setPosition({0, kInf, 0});
+         }},
         {"local rotation", [](eng::Transform& t) { t.setLocalRotation(glm::quat(kNan, 0, 0, 0)); }},
         {"infinite rotation", [](eng::Transform& t) { t.setRotation(glm::quat(1, kInf, 0, 0)); }},
-        {"euler angles", [](eng::Transform& t) { t.setEulerAngles({0, kNan, 0}); }},
-        {"scale", [](eng::Transform& t) { t.setLocalScale({1, kInf, 1}); }},
-        {"translate", [](eng::Transform& t) { t.translate({kNan, 0, 0}); }},
-        {"look at", [](eng::Transform& t) { t.lookAt({kNan, 0, 0}); }},
+        {"euler angles",
+         [](eng::Transform& t) {
+             t.setEulerAngles({0, kNan, 0});
+         }},
+        {"scale",
+         [](eng::Transform& t) {
+             t.setLocalScale({1, kInf, 1});
+         }},
+        {"translate",
+         [](eng::Transform& t) {
+             t.translate({kNan, 0, 0});
+         }},
+        {"look at",
+         [](eng::Transform& t) {
+             t.lookAt({kNan, 0, 0});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

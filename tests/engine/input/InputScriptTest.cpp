@@ -135,7 +135,10 @@ TEST(InputScript, ReadsActionsWithTheirLinesAndArguments) {
 }
 
 TEST(InputScript, AByteOrderMarkAndCrlfEndsAreNotPartOfTheLines) {
-    const auto script = eng::InputScript::parse("\xEF\xBB\xBF" "0.1 key down W\r\n0.2 store text Name Ann\r\n", "bom.txt");
+    const auto script = eng::InputScript::parse(
+        "\xEF\xBB\xBF"
+        "0.1 key down W\r\n0.2 store text Name Ann\r\n",
+        "bom.txt");
     ASSERT_TRUE(script.errors.empty()) << script.errors.front();
     ASSERT_EQ(script.events.size(), 1u);
     ASSERT_EQ(script.actions.size(), 1u);
@@ -152,7 +155,8 @@ TEST(InputScript, LinesOutOfTimeOrderRunSortedWithOneWarning) {
     ASSERT_EQ(script.actions.size(), 2u);
     EXPECT_EQ(script.actions[0].line, 3u);
     ASSERT_EQ(script.warnings.size(), 1u);
-    EXPECT_EQ(script.warnings[0], "late.txt line 2: time 0.2 is earlier than the line before; lines run sorted by time");
+    EXPECT_EQ(script.warnings[0],
+              "late.txt line 2: time 0.2 is earlier than the line before; lines run sorted by time");
 }
 
 TEST(InputScript, ManyBadLinesAreCountedAfterTheFirstOnesAndAnUnknownKeyIsNamedOnce) {

@@ -46,7 +46,7 @@ inline std::vector<AddressCase> addressCases() {
         {"http://example.org/\xc2\x85", space, space},            // C1 next line
         {"https://example.org/\xe2\x80\xaegpj.exe", bidi, bidi},  // right-to-left override
         {"https://example.org/\xe2\x81\xa6x", bidi, bidi},        // left-to-right isolate
-        {"market://details?id=\xe2\x80\x8f", bidi, bidi},  // right-to-left mark
+        {"market://details?id=\xe2\x80\x8f", bidi, bidi},         // right-to-left mark
         {"http:example.org", noHost, noHost},
         {"http://", noHost, noHost},
         {"https://", noHost, noHost},

@@ -76,9 +76,7 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
 
     bool bound() const { return port_ > 0; }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     Gate& gate() { return gate_; }
 
 private:
@@ -116,12 +114,9 @@ private:
                 res.set_redirect("/hop/" + std::to_string(n - 1));
             }
         });
-        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/loop");
-        });
-        server_.Get("/elsewhere", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("ftp://127.0.0.1/file");
-        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server_.Get("/elsewhere",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/file"); });
         server_.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
             gate_.pass(std::chrono::seconds(10));
             res.set_content("held answer", "text/plain");

@@ -32,9 +32,7 @@ constexpr double kFrame = 1.0 / 60.0;
     return ::testing::AssertionSuccess();
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The component a callback serves: a menu or HUD that asked for a document.
 class Asker : public eng::Component {};
@@ -88,10 +86,10 @@ TEST_F(WebServiceTest, OutcomesOfAnswersAndLimits) {
         {"/status/404", false, "HTTP 404"},
         {"/status/500", false, "HTTP 500"},
         {"/bytes/1024", true, std::string(1024, 'b')},  // exactly at the cap
-        {"/bytes/1025", false, "too large: "},           // refused from its length
+        {"/bytes/1025", false, "too large: "},          // refused from its length
         {"/chunked/1024", true, std::string(1024, 'c')},
         {"/chunked/1025", false, "too large: "},  // refused while it arrives
-        {"/hop/3", true, "arrived"},                // three redirects are allowed
+        {"/hop/3", true, "arrived"},              // three redirects are allowed
         {"/hop/4", false, "too many redirects: "},
         {"/loop", false, "too many redirects: "},
         {"/elsewhere", false, "bad address: "},  // a redirect may not leave http(s)
@@ -273,8 +271,8 @@ TEST(WebServiceShutdown, EngineShutsDownWithARequestInFlight) {
     {
         eng::Engine engine;
         auto& asker = engine.createObject("Menu").addComponent<Asker>();
-        request = engine.service<eng::WebService>().get(
-            server.url("/hold"), asker, [&](const eng::WebRequest&) { ++callbacks; });
+        request = engine.service<eng::WebService>().get(server.url("/hold"), asker,
+                                                        [&](const eng::WebRequest&) { ++callbacks; });
         ASSERT_TRUE(server.gate().waitArrivals(1, 5s));
         engine.tick(kFrame);
     }

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
-#include <gtest/gtest.h>
 
 #include "tests/engine/physics/IslandScene.h"
 
@@ -62,7 +62,8 @@ bool fieldHeight(const RefShape& s, double x, double z, double& h) {
     const int i = std::min(static_cast<int>(fx), s.field->samplesX() - 2);
     const int j = std::min(static_cast<int>(fz), s.field->samplesZ() - 2);
     const double u = fx - i, v = fz - j;
-    const double h00 = sample(s, i, j), h10 = sample(s, i + 1, j), h01 = sample(s, i, j + 1), h11 = sample(s, i + 1, j + 1);
+    const double h00 = sample(s, i, j), h10 = sample(s, i + 1, j), h01 = sample(s, i, j + 1),
+                 h11 = sample(s, i + 1, j + 1);
     h = u >= v ? h00 + (h10 - h00) * u + (h11 - h10) * v : h00 + (h01 - h00) * v + (h11 - h01) * u;
     return true;
 }
@@ -124,7 +125,8 @@ std::optional<double> fieldEntry(const RefShape& s, dvec3 o, dvec3 d, double lif
         const double tz = d.z > 0 ? ((j + 1) * sp - lo.z) / d.z : d.z < 0 ? (j * sp - lo.z) / d.z : INFINITY;
         const double tEnd = std::min({tx, tz, t1});
         const double yMin = std::min(o.y + d.y * t, o.y + d.y * tEnd);
-        const double top = std::max({sample(s, i, j), sample(s, i + 1, j), sample(s, i, j + 1), sample(s, i + 1, j + 1)}) + lift;
+        const double top =
+            std::max({sample(s, i, j), sample(s, i + 1, j), sample(s, i, j + 1), sample(s, i + 1, j + 1)}) + lift;
         if (yMin <= top + 1e-9) {
             std::optional<double> best;
             const dvec3 p00 = corner(s, i, j, lift), p10 = corner(s, i + 1, j, lift), p01 = corner(s, i, j + 1, lift),
@@ -135,8 +137,10 @@ std::optional<double> fieldEntry(const RefShape& s, dvec3 o, dvec3 d, double lif
             if (best) return best;
         }
         if (tEnd >= t1) break;
-        if (tx <= tz) i += d.x > 0 ? 1 : -1;
-        else j += d.z > 0 ? 1 : -1;
+        if (tx <= tz)
+            i += d.x > 0 ? 1 : -1;
+        else
+            j += d.z > 0 ? 1 : -1;
         t = tEnd;
     }
     return std::nullopt;
@@ -147,9 +151,7 @@ std::optional<double> fieldEntry(const RefShape& s, dvec3 o, dvec3 d, double lif
 std::optional<double> entry(const RefShape& s, dvec3 o, dvec3 d, double grow, double length) {
     std::optional<double> t;
     switch (s.type) {
-        case eng::ShapeType::Sphere:
-            t = sphereEntry(s.c, s.r + grow, o, d);
-            break;
+        case eng::ShapeType::Sphere: t = sphereEntry(s.c, s.r + grow, o, d); break;
         case eng::ShapeType::Box: {
             const dvec3 m = glm::transpose(s.axes) * (o - s.c), dl = glm::transpose(s.axes) * d;
             double tn = -INFINITY, tf = INFINITY;
@@ -183,10 +185,8 @@ std::optional<double> entry(const RefShape& s, dvec3 o, dvec3 d, double grow, do
             }
             break;
         }
-        case eng::ShapeType::HeightField:
-            return fieldEntry(s, o, d, grow, length);
-        case eng::ShapeType::Plane:
-            break;
+        case eng::ShapeType::HeightField: return fieldEntry(s, o, d, grow, length);
+        case eng::ShapeType::Plane: break;
     }
     if (t && *t <= length) return t;
     return std::nullopt;
@@ -210,8 +210,7 @@ dvec3 nearestOnTriangle(dvec3 p, dvec3 a, dvec3 b, dvec3 c) {
 // Signed distance from p to the shape's surface (negative inside).
 double signedDistance(const RefShape& s, dvec3 p) {
     switch (s.type) {
-        case eng::ShapeType::Sphere:
-            return glm::length(p - s.c) - s.r;
+        case eng::ShapeType::Sphere: return glm::length(p - s.c) - s.r;
         case eng::ShapeType::Box: {
             const dvec3 m = glm::abs(glm::transpose(s.axes) * (p - s.c)) - s.half;
             const dvec3 out = glm::max(m, dvec3(0.0));
@@ -226,7 +225,8 @@ double signedDistance(const RefShape& s, dvec3 p) {
             double h;
             const bool over = fieldHeight(s, p.x, p.z, h);
             const double sp = s.field->spacing();
-            const int ci = static_cast<int>(std::floor((p.x - s.c.x) / sp)), cj = static_cast<int>(std::floor((p.z - s.c.z) / sp));
+            const int ci = static_cast<int>(std::floor((p.x - s.c.x) / sp)),
+                      cj = static_cast<int>(std::floor((p.z - s.c.z) / sp));
             double best = INFINITY;
             for (int j = cj - 2; j <= cj + 2; ++j) {
                 for (int i = ci - 2; i <= ci + 2; ++i) {
@@ -239,8 +239,7 @@ double signedDistance(const RefShape& s, dvec3 p) {
             }
             return over && p.y < h ? -best : best;
         }
-        case eng::ShapeType::Plane:
-            break;
+        case eng::ShapeType::Plane: break;
     }
     return INFINITY;
 }
@@ -414,7 +413,8 @@ TEST_F(AccuracyTest, NoFalseHitsNoMissesOnElevenThousandRays) {
         for (std::size_t k = 0; k < ref->colliders.size(); ++k) {
             const Collider& c = ref->colliders[k];
             if (!Reference::passes(c, o, d, len + 0.01) || startsInside(c.shape, o)) continue;
-            Entry e{k, entry(c.shape, o, d, -kTolerance, len - kTolerance), entry(c.shape, o, d, kTolerance, len + kTolerance)};
+            Entry e{k, entry(c.shape, o, d, -kTolerance, len - kTolerance),
+                    entry(c.shape, o, d, kTolerance, len + kTolerance)};
             if (e.shrunk && (!nearestReal || *e.shrunk < *nearestReal)) nearestReal = e.shrunk;
             if (e.grown && (!nearestAny || *e.grown < *nearestAny)) nearestAny = e.grown;
             if (e.shrunk || e.grown) entries.push_back(e);

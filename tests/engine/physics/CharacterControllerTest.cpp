@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"

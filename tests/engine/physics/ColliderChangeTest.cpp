@@ -14,8 +14,8 @@ namespace {
 
 struct Case {
     const char* what;
-    std::function<eng::Collider&(eng::GameObject&)> make;    // a collider the ray along z just misses
-    std::function<void(eng::Collider&)> change;              // makes the ray hit it
+    std::function<eng::Collider&(eng::GameObject&)> make;  // a collider the ray along z just misses
+    std::function<void(eng::Collider&)> change;            // makes the ray hit it
 };
 
 }  // namespace
@@ -35,14 +35,18 @@ TEST(ColliderChanges, SizesCentresAndTriggerFlagsAreSeenByTheNextQuery) {
              c.radius = 0.5f;
              return c;
          },
-         [](eng::Collider& c) { static_cast<eng::SphereCollider&>(c).center = {0, 1, 0}; }},
+         [](eng::Collider& c) {
+             static_cast<eng::SphereCollider&>(c).center = {0, 1, 0};
+         }},
         {"box size",
          [](eng::GameObject& o) -> eng::Collider& {
              auto& c = o.addComponent<eng::BoxCollider>();
              c.size = {1, 1, 1};
              return c;
          },
-         [](eng::Collider& c) { static_cast<eng::BoxCollider&>(c).size = {1, 3, 1}; }},
+         [](eng::Collider& c) {
+             static_cast<eng::BoxCollider&>(c).size = {1, 3, 1};
+         }},
         {"capsule height",
          [](eng::GameObject& o) -> eng::Collider& {
              auto& c = o.addComponent<eng::CapsuleCollider>();

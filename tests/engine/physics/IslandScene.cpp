@@ -53,12 +53,12 @@ float Scene::groundHeight(float x, float z) const {
 std::vector<eng::Shape> localAnimalParts() {
     using eng::Shape;
     return {
-        Shape::box({0.0f, 0.0f, 0.0f}, {0.35f, 0.4f, 0.9f}),                       // body
-        Shape::sphere({0.0f, 0.45f, 1.15f}, 0.22f),                                 // head
-        Shape::sphere({0.0f, 0.5f, 1.18f}, 0.07f),                                  // brain
-        Shape::sphere({0.0f, -0.05f, 0.45f}, 0.12f),                                // heart
-        Shape::capsule({0.0f, 0.1f, 0.1f}, {0.0f, 0.1f, 0.6f}, 0.16f),              // lung
-        Shape::capsule({0.0f, 0.25f, -0.88f}, {0.0f, 0.0f, -1.35f}, 0.05f),         // tail
+        Shape::box({0.0f, 0.0f, 0.0f}, {0.35f, 0.4f, 0.9f}),                 // body
+        Shape::sphere({0.0f, 0.45f, 1.15f}, 0.22f),                          // head
+        Shape::sphere({0.0f, 0.5f, 1.18f}, 0.07f),                           // brain
+        Shape::sphere({0.0f, -0.05f, 0.45f}, 0.12f),                         // heart
+        Shape::capsule({0.0f, 0.1f, 0.1f}, {0.0f, 0.1f, 0.6f}, 0.16f),       // lung
+        Shape::capsule({0.0f, 0.25f, -0.88f}, {0.0f, 0.0f, -1.35f}, 0.05f),  // tail
     };
 }
 
@@ -159,16 +159,15 @@ namespace {
 
 glm::vec3 pointInside(const eng::Shape& s, Rng& rng) {
     switch (s.type) {
-        case eng::ShapeType::Sphere:
-            return s.centre + rng.unitVector() * (s.radius * rng.uniform(0.0f, 0.9f));
+        case eng::ShapeType::Sphere: return s.centre + rng.unitVector() * (s.radius * rng.uniform(0.0f, 0.9f));
         case eng::ShapeType::Box: {
             const glm::vec3 l(rng.uniform(-0.9f, 0.9f), rng.uniform(-0.9f, 0.9f), rng.uniform(-0.9f, 0.9f));
             return s.centre + s.axes * (l * s.halfExtents);
         }
         case eng::ShapeType::Capsule:
-            return s.centre + s.halfAxis * rng.uniform(-1.0f, 1.0f) + rng.unitVector() * (s.radius * rng.uniform(0.0f, 0.9f));
-        default:
-            return s.centre;
+            return s.centre + s.halfAxis * rng.uniform(-1.0f, 1.0f) +
+                   rng.unitVector() * (s.radius * rng.uniform(0.0f, 0.9f));
+        default: return s.centre;
     }
 }
 
@@ -189,13 +188,15 @@ std::vector<Ray> sniperRays(const Scene& scene, int count, float length, std::ui
     rays.reserve(static_cast<std::size_t>(count));
     while (static_cast<int>(rays.size()) < count) {
         if (rng.below(2) == 0 && !scene.animals.empty()) {
-            const Animal& a = scene.animals[static_cast<std::size_t>(rng.below(static_cast<int>(scene.animals.size())))];
+            const Animal& a =
+                scene.animals[static_cast<std::size_t>(rng.below(static_cast<int>(scene.animals.size())))];
             const auto parts = scene.animalShapes(a);
             const glm::vec3 target = pointInside(parts[static_cast<std::size_t>(rng.below(kPartsPerAnimal))], rng);
             const glm::vec3 from = shooterNear(scene, target, 20.0f, 600.0f, rng);
             rays.push_back({from, glm::normalize(target - from), length});
         } else {
-            const glm::vec3 from = shooterNear(scene, glm::vec3(rng.uniform(-700, 700), 0, rng.uniform(-700, 700)), 0, 1, rng);
+            const glm::vec3 from =
+                shooterNear(scene, glm::vec3(rng.uniform(-700, 700), 0, rng.uniform(-700, 700)), 0, 1, rng);
             const float yawA = rng.uniform(0.0f, 6.283f), pitch = rng.uniform(-0.17f, 0.09f);
             const glm::vec3 d(std::cos(pitch) * std::sin(yawA), std::sin(pitch), std::cos(pitch) * std::cos(yawA));
             rays.push_back({from, d, length});
@@ -216,8 +217,8 @@ std::vector<Ray> bulletSegments(const Scene& scene, int count, float length, std
         const glm::vec3 dir = glm::normalize(target - from);
         const float pathLength = glm::length(target - from);
         // The stretch one physics step covered, ending past the shooter's target or anywhere before.
-        const float end = rng.below(2) == 0 ? pathLength + rng.uniform(0.0f, length * 0.8f)
-                                            : rng.uniform(length, pathLength);
+        const float end =
+            rng.below(2) == 0 ? pathLength + rng.uniform(0.0f, length * 0.8f) : rng.uniform(length, pathLength);
         rays.push_back({from + dir * (end - length), dir, length});
     }
     return rays;
@@ -233,7 +234,8 @@ std::vector<glm::vec3> sphereCentres(const Scene& scene, int count, std::uint64_
             const float x = rng.uniform(-700, 700), z = rng.uniform(-700, 700);
             out.emplace_back(x, scene.groundHeight(x, z) + rng.uniform(-0.2f, 0.6f), z);
         } else if (kind == 1 && !scene.animals.empty()) {  // close to an animal
-            const Animal& a = scene.animals[static_cast<std::size_t>(rng.below(static_cast<int>(scene.animals.size())))];
+            const Animal& a =
+                scene.animals[static_cast<std::size_t>(rng.below(static_cast<int>(scene.animals.size())))];
             out.push_back(a.position + rng.unitVector() * rng.uniform(0.0f, 2.0f));
         } else {  // in the open
             const float x = rng.uniform(-700, 700), z = rng.uniform(-700, 700);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -152,9 +152,18 @@ TEST(NavMeshAgentTest, WalksAroundWhatStandsInTheWayWithoutEverTouchingIt) {
         std::function<void(Field&)> build;
     };
     const std::vector<Case> cases = {
-        {"a rock square across the way", [](Field& f) { f.rock({0, 1, 0}, {6, 2, 6}); }},
-        {"a long wall turned 30 degrees", [](Field& f) { f.rock({0, 1.5f, 0}, {24, 3, 1}, 30.0f); }},
-        {"a boulder", [](Field& f) { f.boulder({0.3f, 0.5f, 0}, 3.0f); }},
+        {"a rock square across the way",
+         [](Field& f) {
+             f.rock({0, 1, 0}, {6, 2, 6});
+         }},
+        {"a long wall turned 30 degrees",
+         [](Field& f) {
+             f.rock({0, 1.5f, 0}, {24, 3, 1}, 30.0f);
+         }},
+        {"a boulder",
+         [](Field& f) {
+             f.boulder({0.3f, 0.5f, 0}, 3.0f);
+         }},
         {"a row of trees with one gap",
          [](Field& f) {
              for (int i = -10; i <= 10; ++i) {
@@ -240,7 +249,12 @@ TEST(NavMeshAgentTest, AnUnreachableDestinationLeavesItStandingHonestAndStill) {
         float nearest;  // the least straight distance to the goal it can reach, roughly
     };
     const std::vector<Case> cases = {
-        {"inside a big rock", [](Field& f) { f.rock({0, 1.5f, 10}, {8, 3, 8}); }, {0, 0, 10}, 4.0f + 0.5f},
+        {"inside a big rock",
+         [](Field& f) {
+             f.rock({0, 1.5f, 10}, {8, 3, 8});
+         },
+         {0, 0, 10},
+         4.0f + 0.5f},
         {"in a closed pen",
          [](Field& f) {
              f.rock({0, 1, 15}, {10, 2, 1});
@@ -248,7 +262,8 @@ TEST(NavMeshAgentTest, AnUnreachableDestinationLeavesItStandingHonestAndStill) {
              f.rock({-5, 1, 20}, {1, 2, 11});
              f.rock({5, 1, 20}, {1, 2, 11});
          },
-         {0, 0, 20}, 5.5f + 0.5f},
+         {0, 0, 20},
+         5.5f + 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,8 +339,14 @@ TEST(NavMeshAgentTest, WhatIsNotAStillObstacleDoesNotBendThePath) {
         std::function<void(Field&)> build;
     };
     const std::vector<Case> cases = {
-        {"a trigger", [](Field& f) { f.rock({0, 1, 0}, {6, 2, 6}).isTrigger = true; }},
-        {"a branch above its height", [](Field& f) { f.boulder({0, 3.5f, 0}, 1.0f); }},
+        {"a trigger",
+         [](Field& f) {
+             f.rock({0, 1, 0}, {6, 2, 6}).isTrigger = true;
+         }},
+        {"a branch above its height",
+         [](Field& f) {
+             f.boulder({0, 3.5f, 0}, 1.0f);
+         }},
         {"a collider on the agent's own child",
          [](Field& f) {
              auto& zone = f.engine.createObject("zone");
@@ -340,7 +361,10 @@ TEST(NavMeshAgentTest, WhatIsNotAStillObstacleDoesNotBendThePath) {
              other.addComponent<eng::BoxCollider>().size = {2, 2, 2};
              other.addComponent<eng::NavMeshAgent>();
          }},
-        {"a disabled rock", [](Field& f) { f.rock({0, 1, 0}, {6, 2, 6}).setEnabled(false); }},
+        {"a disabled rock",
+         [](Field& f) {
+             f.rock({0, 1, 0}, {6, 2, 6}).setEnabled(false);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

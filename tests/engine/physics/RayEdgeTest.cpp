@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -120,8 +120,10 @@ TEST(RayEdges, ARayStartingOnASurfaceNeverFindsThatCollider) {
             glm::vec3 p, n;
             surfacePoint(shape, rng, p, n);
             glm::vec3 d = randomUnit(rng);
-            if (k % 2 == 0) d = glm::dot(d, n) < 0 ? -d : d;  // outward
-            else d = glm::dot(d, n) > 0 ? -d : d;             // inward
+            if (k % 2 == 0)
+                d = glm::dot(d, n) < 0 ? -d : d;  // outward
+            else
+                d = glm::dot(d, n) > 0 ? -d : d;  // inward
             ++rays;
             eng::RayHit hit;
             if (world.raycast(p, d, 100.0f, hit) && hit.collider == id) ++found;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/physics/Bvh.h"
 #include "engine/physics/HeightField.h"
@@ -60,13 +60,29 @@ std::vector<RayCase> rayCases() {
         // sphere
         {"sphere straight on", sphere, {0, 0, 0}, kZ, 100, all, true, 9, {0, 0, -1}},
         {"sphere passes beside", sphere, {0, 1.01f, 0}, kZ, 100, all, false, 0, {}},
-        {"sphere grazed", sphere, {0, 0.999f, 0}, kZ, 100, all, true, 10 - std::sqrt(1 - 0.998001f), {0, 0.999f, -0.0447f}},
+        {"sphere grazed",
+         sphere,
+         {0, 0.999f, 0},
+         kZ,
+         100,
+         all,
+         true,
+         10 - std::sqrt(1 - 0.998001f),
+         {0, 0.999f, -0.0447f}},
         {"sphere start inside", sphere, {0, 0, 10.5f}, kZ, 100, all, false, 0, {}},
         {"sphere behind the start", sphere, {0, 0, 20}, kZ, 100, all, false, 0, {}},
         {"sphere beyond the length", sphere, {0, 0, 0}, kZ, 8.99f, all, false, 0, {}},
         {"sphere just within the length", sphere, {0, 0, 0}, kZ, 9.01f, all, true, 9, {0, 0, -1}},
         {"sphere masked out", sphere, {0, 0, 0}, kZ, 100, kOtherLayers, false, 0, {}},
-        {"brain from a kilometre", brain, {0.34f, 0.2f, -990}, kZ, 2000, all, true, 1000 - std::sqrt(0.0025f - 0.0016f), {0.8f, 0, -0.6f}},
+        {"brain from a kilometre",
+         brain,
+         {0.34f, 0.2f, -990},
+         kZ,
+         2000,
+         all,
+         true,
+         1000 - std::sqrt(0.0025f - 0.0016f),
+         {0.8f, 0, -0.6f}},
         {"brain missed by a centimetre", brain, {0.36f, 0.2f, -990}, kZ, 2000, all, false, 0, {}},
         // box
         {"box face on", box, {0, 0, 0}, kZ, 100, all, true, 9, {0, 0, -1}},
@@ -82,7 +98,15 @@ std::vector<RayCase> rayCases() {
         {"capsule side", capsule, {0, 0, 0}, kZ, 100, all, true, 9.5f, {0, 0, -1}},
         {"capsule cap", capsule, {0, 1.3f, 0}, kZ, 100, all, true, 9.6f, {0, 0.6f, -0.8f}},
         {"capsule passes over", capsule, {0, 1.51f, 0}, kZ, 100, all, false, 0, {}},
-        {"capsule grazed at the side", capsule, {0.499f, 0, 0}, kZ, 100, all, true, 10 - std::sqrt(0.25f - 0.249001f), {0.998f, 0, -0.0632f}},
+        {"capsule grazed at the side",
+         capsule,
+         {0.499f, 0, 0},
+         kZ,
+         100,
+         all,
+         true,
+         10 - std::sqrt(0.25f - 0.249001f),
+         {0.998f, 0, -0.0632f}},
         {"capsule along its axis", capsule, {0, -10, 10}, {0, 1, 0}, 100, all, true, 8.5f, {0, -1, 0}},
         {"capsule start inside", capsule, {0, 0.9f, 10.2f}, kZ, 100, all, false, 0, {}},
         {"capsule beyond the length", capsule, {0, 0, 0}, kZ, 9.4f, all, false, 0, {}},
@@ -90,14 +114,38 @@ std::vector<RayCase> rayCases() {
         {"tail from 800 m", tail, {0.1f, 0.04f, -800}, kZ, 2000, all, true, 800 - 0.03f, {0, 0.8f, -0.6f}},
         // plane
         {"plane straight down", plane, {0, 5, 0}, down, 100, all, true, 5, {0, 1, 0}},
-        {"plane at a slant", plane, {0, 5, 0}, glm::normalize(glm::vec3(1, -1, 0)), 100, all, true, 5 * std::sqrt(2.0f), {0, 1, 0}},
+        {"plane at a slant",
+         plane,
+         {0, 5, 0},
+         glm::normalize(glm::vec3(1, -1, 0)),
+         100,
+         all,
+         true,
+         5 * std::sqrt(2.0f),
+         {0, 1, 0}},
         {"plane parallel", plane, {0, 5, 0}, {1, 0, 0}, 100, all, false, 0, {}},
         {"plane start below", plane, {0, -1, 0}, {0, 1, 0}, 100, all, false, 0, {}},
         {"plane beyond the length", plane, {0, 5, 0}, down, 4.9f, all, false, 0, {}},
         {"plane masked out", plane, {0, 5, 0}, down, 100, kOtherLayers, false, 0, {}},
         // height field
-        {"field inside a cell", field, {11, 5, 11.5f}, down, 100, all, true, 3.75f, glm::normalize(glm::vec3(-0.5f, 1, -0.5f))},
-        {"field on a cell edge", field, {12, 5, 11}, down, 100, all, true, 3.5f, glm::normalize(glm::vec3(0.5f, 1, -0.5f))},
+        {"field inside a cell",
+         field,
+         {11, 5, 11.5f},
+         down,
+         100,
+         all,
+         true,
+         3.75f,
+         glm::normalize(glm::vec3(-0.5f, 1, -0.5f))},
+        {"field on a cell edge",
+         field,
+         {12, 5, 11},
+         down,
+         100,
+         all,
+         true,
+         3.5f,
+         glm::normalize(glm::vec3(0.5f, 1, -0.5f))},
         {"field outside the grid", field, {9.5f, 5, 11}, down, 100, all, false, 0, {}},
         {"field start under the surface", field, {12, 1, 12}, {0, 1, 0}, 100, all, false, 0, {}},
         {"field entered from the side below", field, {0, 0.5f, 12}, {1, 0, 0}, 100, all, false, 0, {}},
@@ -128,8 +176,8 @@ void expectCase(const RayCase& c, PhysicsWorld::Search search) {
     EXPECT_EQ(hit.collider, id);
     EXPECT_NEAR(hit.distance, c.distance, tol);
     EXPECT_NEAR(glm::length(hit.point - (c.origin + c.direction * c.distance)), 0.0f, tol);
-    EXPECT_NEAR(glm::length(hit.normal - glm::normalize(c.normal)), 0.0f, 2e-3f) << hit.normal.x << " " << hit.normal.y
-                                                                                  << " " << hit.normal.z;
+    EXPECT_NEAR(glm::length(hit.normal - glm::normalize(c.normal)), 0.0f, 2e-3f)
+        << hit.normal.x << " " << hit.normal.y << " " << hit.normal.z;
     EXPECT_NEAR(all[0].distance, hit.distance, 1e-6f);
 }
 
@@ -252,8 +300,10 @@ TEST(HeightFieldTest, RaysNeverSlipThroughSeams) {
             ASSERT_TRUE(field.surfaceAt(x, z, ground));
             const glm::vec3 target(x, ground - 0.001f, z);
             // Starts over the grid: rays that come in from the side under the rim pass beneath it.
-            for (glm::vec3 offset : {glm::vec3(0, 10, 0), glm::vec3(-3, 8, -3), glm::vec3(7, 6, 0), glm::vec3(2, 9, -5)}) {
-                const glm::vec3 from(std::clamp(x + offset.x, 0.0f, 12.0f), offset.y, std::clamp(z + offset.z, 0.0f, 12.0f));
+            for (glm::vec3 offset :
+                 {glm::vec3(0, 10, 0), glm::vec3(-3, 8, -3), glm::vec3(7, 6, 0), glm::vec3(2, 9, -5)}) {
+                const glm::vec3 from(std::clamp(x + offset.x, 0.0f, 12.0f), offset.y,
+                                     std::clamp(z + offset.z, 0.0f, 12.0f));
                 const glm::vec3 aim = target - from;
                 eng::ShapeHit hit;
                 ++tried;

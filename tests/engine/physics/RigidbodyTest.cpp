@@ -1,9 +1,9 @@
 // Rigid bodies: falling at the physics step, pushes by mode, drag, spin, resting on the ground.
 #include <cmath>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
@@ -165,7 +165,7 @@ struct RestCase {
     float radius;
     glm::vec3 start, velocity;
     bool gravity;
-    glm::vec3 rest;                // where the body's centre ends up
+    glm::vec3 rest;  // where the body's centre ends up
 };
 
 TEST(RigidbodyTest, ComesToRestOnStaticBoxesWithoutPassingThrough) {
@@ -173,9 +173,25 @@ TEST(RigidbodyTest, ComesToRestOnStaticBoxesWithoutPassingThrough) {
         {"crate on a box floor", {0, -0.5f, 0}, {20, 1, 20}, 0, true, 0, {5, 1, 0}, {}, true, {5, 0.25f, 0}},
         {"crate on a turned floor", {0, -0.5f, 0}, {20, 1, 20}, 90, true, 0, {5, 1, 0}, {}, true, {5, 0.25f, 0}},
         {"casing on a rock", {0, -1, 0}, {4, 2, 4}, 0, false, 0.05f, {1, 3, 0}, {}, true, {1, 0.05f, 0}},
-        {"casing shot down at a thin plate", {0, 0, 0}, {4, 0.02f, 4}, 0, false, 0.05f, {1, 2, 0}, {0, -40, 0}, true,
+        {"casing shot down at a thin plate",
+         {0, 0, 0},
+         {4, 0.02f, 4},
+         0,
+         false,
+         0.05f,
+         {1, 2, 0},
+         {0, -40, 0},
+         true,
          {1, 0.06f, 0}},
-        {"ball shot at a thin wall", {3, 0, 0}, {0.05f, 4, 4}, 0, false, 0.1f, {0, 0, 0}, {50, 0, 0}, false,
+        {"ball shot at a thin wall",
+         {3, 0, 0},
+         {0.05f, 4, 4},
+         0,
+         false,
+         0.1f,
+         {0, 0, 0},
+         {50, 0, 0},
+         false,
          {2.875f, 0, 0}},
     };
     for (const RestCase& c : cases) {
@@ -187,8 +203,10 @@ TEST(RigidbodyTest, ComesToRestOnStaticBoxesWithoutPassingThrough) {
         const glm::vec3 size = c.floorTurn == 0 ? c.floorSize : glm::vec3(c.floorSize.y, c.floorSize.x, c.floorSize.z);
         floor.addComponent<eng::BoxCollider>().size = size;
         auto& body = bodyAt(engine, c.start);
-        if (c.boxBody) body.gameObject().addComponent<eng::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
-        else body.gameObject().addComponent<eng::SphereCollider>().radius = c.radius;
+        if (c.boxBody)
+            body.gameObject().addComponent<eng::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+        else
+            body.gameObject().addComponent<eng::SphereCollider>().radius = c.radius;
         body.useGravity = c.gravity;
         body.setVelocity(c.velocity);
         engine.runFrames(150, kStep);
@@ -219,7 +237,7 @@ TEST(RigidbodyTest, CollidersBelongToTheNearestEnabledBodyAbove) {
     engine.runFrames(1, kStep);
     EXPECT_EQ(box.attachedRigidbody(), nullptr) << "a disabled body claims nothing";
 
-    holder.transform().setParent(&r.transform());  // an ancestor of the part moves under the body
+    holder.transform().setParent(&r.transform());    // an ancestor of the part moves under the body
     holder.transform().setLocalPosition({0, 0, 0});  // the part now overlaps the body's ball
     engine.runFrames(5, kStep);
     EXPECT_EQ(box.attachedRigidbody(), &body);
@@ -255,8 +273,10 @@ TEST(RigidbodyTest, DisabledBodyLeavesItsColliderSolid) {
             mover.move({0.1f, 0, 0});
             engine.tick(kStep);
         }
-        if (enabled) EXPECT_GT(player.transform().position().x, 9.0f);
-        else EXPECT_NEAR(player.transform().position().x, 2.5f - mover.radius, 0.01f);
+        if (enabled)
+            EXPECT_GT(player.transform().position().x, 9.0f);
+        else
+            EXPECT_NEAR(player.transform().position().x, 2.5f - mover.radius, 0.01f);
     }
 }
 

@@ -2,9 +2,9 @@
 // depth along the way out of least overlap, not a token nudge away from the other's centre.
 #include <cmath>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/physics/ShapeDistance.h"
 
@@ -25,17 +25,35 @@ TEST(ShapeDistanceTest, DeepOverlapsGiveTheLeastPushOut) {
         {"ball centre under the floor's top", eng::Shape::sphere({5, -0.1f, 0}, 0.05f), floor, 0.15f, {0, 1, 0}},
         {"ball centre near the floor's side", eng::Shape::sphere({9.9f, -0.5f, 3}, 0.2f), floor, 0.3f, {1, 0, 0}},
         {"box sunk in the floor", eng::Shape::box({5, 0.15f, 0}, {0.25f, 0.25f, 0.25f}), floor, 0.1f, {0, 1, 0}},
-        {"box sunk in the floor from below", eng::Shape::box({5, -1.1f, 0}, {0.25f, 0.25f, 0.25f}), floor, 0.15f,
+        {"box sunk in the floor from below",
+         eng::Shape::box({5, -1.1f, 0}, {0.25f, 0.25f, 0.25f}),
+         floor,
+         0.15f,
          {0, -1, 0}},
-        {"floor against a box sunk in it", floor, eng::Shape::box({5, 0.15f, 0}, {0.25f, 0.25f, 0.25f}), 0.1f,
+        {"floor against a box sunk in it",
+         floor,
+         eng::Shape::box({5, 0.15f, 0}, {0.25f, 0.25f, 0.25f}),
+         0.1f,
          {0, -1, 0}},
-        {"turned box resting in the floor", eng::Shape::box({0, 0.2f, 0}, {0.3f, 0.3f, 0.3f}, kTurnZ), floor,
-         0.3f * (std::cos(glm::radians(30.0f)) + std::sin(glm::radians(30.0f))) - 0.2f, {0, 1, 0}},
-        {"capsule lying through the floor", eng::Shape::capsule({-3, -0.2f, 0}, {3, -0.2f, 0}, 0.1f), floor, 0.3f,
+        {"turned box resting in the floor",
+         eng::Shape::box({0, 0.2f, 0}, {0.3f, 0.3f, 0.3f}, kTurnZ),
+         floor,
+         0.3f * (std::cos(glm::radians(30.0f)) + std::sin(glm::radians(30.0f))) - 0.2f,
          {0, 1, 0}},
-        {"ball centre on a capsule's axis", eng::Shape::sphere({0, 0.5f, 0}, 0.1f),
-         eng::Shape::capsule({0, 0, 0}, {0, 2, 0}, 0.2f), 0.3f, {}},
-        {"ball centres in one place", eng::Shape::sphere({1, 1, 1}, 0.1f), eng::Shape::sphere({1, 1, 1}, 0.2f), 0.3f,
+        {"capsule lying through the floor",
+         eng::Shape::capsule({-3, -0.2f, 0}, {3, -0.2f, 0}, 0.1f),
+         floor,
+         0.3f,
+         {0, 1, 0}},
+        {"ball centre on a capsule's axis",
+         eng::Shape::sphere({0, 0.5f, 0}, 0.1f),
+         eng::Shape::capsule({0, 0, 0}, {0, 2, 0}, 0.2f),
+         0.3f,
+         {}},
+        {"ball centres in one place",
+         eng::Shape::sphere({1, 1, 1}, 0.1f),
+         eng::Shape::sphere({1, 1, 1}, 0.2f),
+         0.3f,
          {0, 1, 0}},
         {"apart: a gap, not a depth", eng::Shape::sphere({0, 0.5f, 0}, 0.25f), floor, -0.25f, {0, 1, 0}},
     };

@@ -160,6 +160,6 @@ TEST(TriggerContactTest, AStepRunsHandlersThenMovesBodiesThenEndsThenBeginnings)
     journal.clear();
     body.setVelocity({50, 0, 0});  // one metre in the next step: out of A, into B
     engine.tick(0.02);
-    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate x=0.00 t=0.04", "exit A x=1.00 t=0.04",
-                                                 "enter B x=1.00 t=0.04"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"FixedUpdate x=0.00 t=0.04", "exit A x=1.00 t=0.04", "enter B x=1.00 t=0.04"}));
 }

@@ -36,7 +36,10 @@ struct Walk {
 
     Walk() {
         eng::registerPhysicsKinds();
-        eng::ComponentRegistry::global().add<Grazer>("TestGrazer").op("Arrive", &Grazer::Arrive).op("Eat", &Grazer::Eat)
+        eng::ComponentRegistry::global()
+            .add<Grazer>("TestGrazer")
+            .op("Arrive", &Grazer::Arrive)
+            .op("Eat", &Grazer::Eat)
             .op("Restart", &Grazer::Restart);
         auto& deer = engine.createObject("deer");
         mover = &deer.addComponent<eng::WaypointMover>();
@@ -105,8 +108,9 @@ TEST(WaypointMoverTest, LoopsAndPingPongs) {
         w.mover->loopType = loop;
         w.mover->startMove();
         w.engine.runFrames(768, kFrame);  // 24 m: both legs (20 m) and 4 m more
-        const glm::vec3 expected = loop == eng::PathLoop::Loop ? glm::vec3(10 - 4 / 1.41421356f, 0, 10 - 4 / 1.41421356f)
-                                                               : glm::vec3(10, 0, 6);
+        const glm::vec3 expected = loop == eng::PathLoop::Loop
+                                       ? glm::vec3(10 - 4 / 1.41421356f, 0, 10 - 4 / 1.41421356f)
+                                       : glm::vec3(10, 0, 6);
         EXPECT_NEAR(w.at().x, expected.x, 1e-3f);
         EXPECT_NEAR(w.at().z, expected.z, 1e-3f);
         EXPECT_TRUE(w.mover->isMoving());

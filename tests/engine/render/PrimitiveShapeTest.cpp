@@ -43,7 +43,8 @@ protected:
     }
     long linesContaining(const std::string& fragment) {
         const auto& lines = engine.log().lines();
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(fragment) != l.npos; });
     }
 
     eng::Engine engine;

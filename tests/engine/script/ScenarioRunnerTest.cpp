@@ -21,7 +21,10 @@ public:
 class Runner : public testing::Test {
 protected:
     Runner() {
-        eng::ComponentRegistry::global().add<Counter>("RunnerCounter").field("total", &Counter::total).op("Add", &Counter::Add);
+        eng::ComponentRegistry::global()
+            .add<Counter>("RunnerCounter")
+            .field("total", &Counter::total)
+            .op("Add", &Counter::Add);
         counter = &engine.createObject("Score").addComponent<Counter>();
         auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), 0);
         runner.setWallClock(clock.get());
@@ -42,11 +45,12 @@ protected:
 };
 
 TEST_F(Runner, ActionsRunAfterTheirFrameSoTheNextFrameSeesThem) {
-    play("0.1 call Score RunnerCounter.Add 2\n"
-         "0.1 dump RunnerCounter\n"
-         "0.2 wallclock +3600\n"
-         "0.2 key down W\n",
-         3);
+    play(
+        "0.1 call Score RunnerCounter.Add 2\n"
+        "0.1 dump RunnerCounter\n"
+        "0.2 wallclock +3600\n"
+        "0.2 key down W\n",
+        3);
     EXPECT_EQ(runner.failures(), 0u);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["frame"], 1);

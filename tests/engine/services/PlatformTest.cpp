@@ -32,9 +32,7 @@ TEST_F(PlatformTest, QualityLevelIsClampedToTheNamedLevels) {
         engine.log().clear();
         platform.setQualityLevel(c.asked);
         EXPECT_EQ(platform.qualityLevel(), c.level) << c.asked;
-        EXPECT_EQ(engine.log().contains("error: quality level " + std::to_string(c.asked)),
-                  c.reported)
-            << c.asked;
+        EXPECT_EQ(engine.log().contains("error: quality level " + std::to_string(c.asked)), c.reported) << c.asked;
     }
 
     platform.setQualityNames({"Fast", "Fine"}, 5);

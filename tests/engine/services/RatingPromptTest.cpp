@@ -12,10 +12,7 @@ TEST(RatingPrompt, AsksOnItsFirstOpeningThenEveryFewOpenings) {
         std::vector<int> asks;  // openings 1..20 that ask
     };
     const std::vector<Case> cases = {
-        {3, 5, {3, 8, 13, 18}},
-        {1, 0, {1}},
-        {10, 10, {10, 20}},
-        {0, 5, {}},  // no first opening: never
+        {3, 5, {3, 8, 13, 18}}, {1, 0, {1}}, {10, 10, {10, 20}}, {0, 5, {}},  // no first opening: never
     };
     eng::Engine engine;
     auto& prompt = engine.createObject("Rating").addComponent<eng::RatingPrompt>();

@@ -286,7 +286,7 @@ TEST_F(StoreFile, FailedWriteKeepsThePreviousFileAndIsRetried) {
         store.setInt("Coins", 21);
         EXPECT_FALSE(store.commitIfDirty());
         EXPECT_FALSE(store.flush());
-        EXPECT_EQ(store.getInt("Coins"), 21);  // still there for the game
+        EXPECT_EQ(store.getInt("Coins"), 21);                                // still there for the game
         EXPECT_EQ(log.count("could not save to " + saveFile.string()), 1u);  // once, not every frame
         c.unblock();
 
@@ -367,8 +367,13 @@ TEST_F(StoreFile, KeysAndTextsThatAreNotUtf8AreRefusedOthersKeptByteForByte) {
 
     // The edges of what is valid come back exactly as written.
     const std::string good[] = {
-        std::string("nul \0 inside", 12), "\x7f", "\xc2\x80", "\xed\x9f\xbf" /* U+D7FF */,
-        "\xee\x80\x80" /* U+E000 */, "\xf0\x90\x80\x80" /* U+10000 */, "\xf4\x8f\xbf\xbf" /* U+10FFFF */,
+        std::string("nul \0 inside", 12),
+        "\x7f",
+        "\xc2\x80",
+        "\xed\x9f\xbf" /* U+D7FF */,
+        "\xee\x80\x80" /* U+E000 */,
+        "\xf0\x90\x80\x80" /* U+10000 */,
+        "\xf4\x8f\xbf\xbf" /* U+10FFFF */,
     };
     for (std::size_t i = 0; i < std::size(good); ++i) {
         store.setString(good[i], good[i]);

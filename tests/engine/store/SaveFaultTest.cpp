@@ -24,7 +24,8 @@ using testing_support::writeFile;
 namespace {
 
 std::string nested(int depth, const std::string& inner = "1") {
-    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + inner +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 std::string save(const std::string& ints) {
@@ -89,7 +90,8 @@ TEST(SaveFaults, DeepOrHugeValuesAreRefusedAndReportedBriefly) {
         {"a document nested 100,000 arrays deep", nested(100000), true},
         {"a value just past the limit", save(R"({"Coins":)" + nested(eng::kMaxSaveNesting) + "}"), true},
         {"a shallow array as a value", save(R"({"Coins":[1,2,3],"Unlocked":2})"), false},
-        {"a very long text as a number", save(R"({"Coins":")" + std::string(100000, 'x') + R"(","Unlocked":2})"), false},
+        {"a very long text as a number", save(R"({"Coins":")" + std::string(100000, 'x') + R"(","Unlocked":2})"),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

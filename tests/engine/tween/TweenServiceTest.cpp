@@ -264,7 +264,9 @@ public:
     void Update() override {
         if (made) return;
         made = true;
-        engine().service<eng::TweenService>().fadeTo(*image, 0.0f, 0.5f).onComplete(*this, [this] { doneAt = time().time(); });
+        engine().service<eng::TweenService>().fadeTo(*image, 0.0f, 0.5f).onComplete(*this, [this] {
+            doneAt = time().time();
+        });
     }
     bool made = false;
     double doneAt = -1.0;

@@ -64,13 +64,13 @@ const HitCase kHitCases[] = {
     {"the top button inactive", [](EventSystemTest& t) { t.over.gameObject().setActive(false); }, Pressed::Under,
      "Under"},
     {"the top button disabled", [](EventSystemTest& t) { t.over.setEnabled(false); }, Pressed::Under, "Under"},
-    {"the top button not interactable still shields",
-     [](EventSystemTest& t) { t.over.interactable = false; }, Pressed::Nobody, "Over"},
+    {"the top button not interactable still shields", [](EventSystemTest& t) { t.over.interactable = false; },
+     Pressed::Nobody, "Over"},
     {"a group forbidding input still shields",
      [](EventSystemTest& t) { t.over.gameObject().addComponent<eng::CanvasGroup>().interactable = false; },
      Pressed::Nobody, "Over"},
-    {"a covering button takes it",
-     [](EventSystemTest& t) { t.cover("Cover").addComponent<eng::Button>(); }, Pressed::Cover, "Cover"},
+    {"a covering button takes it", [](EventSystemTest& t) { t.cover("Cover").addComponent<eng::Button>(); },
+     Pressed::Cover, "Cover"},
     {"a covering button in a group that lets hits through (a screen fading in)",
      [](EventSystemTest& t) {
          auto& fading = t.cover("Fading");
@@ -83,8 +83,8 @@ const HitCase kHitCases[] = {
     {"a panel image that does not catch hits",
      [](EventSystemTest& t) { t.cover("Dialog").addComponent<eng::Image>().raycastTarget = false; }, Pressed::Over,
      "Over"},
-    {"a disabled panel image", [](EventSystemTest& t) { t.cover("Dialog").addComponent<eng::Image>().setEnabled(false); },
-     Pressed::Over, "Over"},
+    {"a disabled panel image",
+     [](EventSystemTest& t) { t.cover("Dialog").addComponent<eng::Image>().setEnabled(false); }, Pressed::Over, "Over"},
     {"an inactive panel image",
      [](EventSystemTest& t) {
          auto& dialog = t.cover("Dialog");
@@ -136,7 +136,9 @@ TEST_P(HitTest, TheTopmostElementTakesTheHitAndOnlyAButtonPresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EventSystem, HitTest, ::testing::ValuesIn(kHitCases),
-                         [](const ::testing::TestParamInfo<HitCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const ::testing::TestParamInfo<HitCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 TEST_F(EventSystemTest, AButtonRemovedByItsOwnClickIsNotHandedBack) {
     over.clicked.add(hud, [this] { engine.destroyImmediate(over.gameObject()); });

@@ -19,10 +19,10 @@ TEST(DefaultInputMap, DesktopControlsDriveTheNamedButtonsAndAxes) {
         float expect;  // button: 1 when pressed this frame
     };
     const Case cases[] = {
-        {"0 mouse down left\n", "Fire1", true, 1},   {"0 mouse down right\n", "Fire2", true, 1},
-        {"0 key down Space\n", "Jump", true, 1},     {"0 key down D\n", "Horizontal", false, 1},
-        {"0 key down Left\n", "Horizontal", false, -1}, {"0 key down Up\n", "Vertical", false, 1},
-        {"0 key down S\n", "Vertical", false, -1},   {"0 mouse move 10 -20\n", "Mouse X", false, 1},
+        {"0 mouse down left\n", "Fire1", true, 1},       {"0 mouse down right\n", "Fire2", true, 1},
+        {"0 key down Space\n", "Jump", true, 1},         {"0 key down D\n", "Horizontal", false, 1},
+        {"0 key down Left\n", "Horizontal", false, -1},  {"0 key down Up\n", "Vertical", false, 1},
+        {"0 key down S\n", "Vertical", false, -1},       {"0 mouse move 10 -20\n", "Mouse X", false, 1},
         {"0 mouse move 10 -20\n", "Mouse Y", false, -2}, {"0 mouse wheel 2\n", "Mouse ScrollWheel", false, 2},
         {"0 mouse down middle\n", "Fire1", true, 0},
     };

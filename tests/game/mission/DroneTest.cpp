@@ -82,7 +82,7 @@ TEST_F(Drone, WalkingIntoTheBoardingAreaOffersTheDriveButton) {
 
 TEST_F(Drone, BoardingGoesFromParkedToFlying) {
     activator().OnTriggerEnter(*walkerBody);
-    engine.time().setTimeScale(0.05f);  // slow motion running
+    engine.time().setTimeScale(0.05f);                      // slow motion running
     drone().transform().setPosition({40.0f, 0.0f, 40.0f});  // dropped somewhere after an earlier ride
     controller().ActivateDrone();
 

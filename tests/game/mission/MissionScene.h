@@ -187,9 +187,7 @@ protected:
         controller().UpdateAnimalKilledText();
         if (record.killedAnimalCount >= record.totalAnimalToKill) controller().MissoinComplete();
     }
-    void run(double seconds, double frame = 0.02) {
-        engine.runFrames(static_cast<int>(seconds / frame + 0.5), frame);
-    }
+    void run(double seconds, double frame = 0.02) { engine.runFrames(static_cast<int>(seconds / frame + 0.5), frame); }
 
 private:
     std::map<std::string, eng::GameObject*> roots_;

@@ -134,7 +134,7 @@ TEST_F(Calendar, AFinishedOrForeignDayCounterShowsNothingAndPaysNothing) {
 
 TEST_F(Calendar, TheCountdownRunsFromTheClaimAndReopensAfter23Hours58Minutes) {
     open();
-    pressClaim();  // 10:00:00
+    pressClaim();             // 10:00:00
     panel->setActive(false);  // the player closed the calendar
     struct Step {
         std::time_t after;  // seconds since the claim

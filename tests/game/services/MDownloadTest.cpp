@@ -109,7 +109,7 @@ TEST_F(VersionCheck, ABadAnswerEndsTheCheckWithoutADecision) {
     server.fail("broken", 500);
     struct Case {
         const char* path;
-        const char* says;  // in the check's one error line (or the error text logged)
+        const char* says;     // in the check's one error line (or the error text logged)
         bool parsed = false;  // the document was taken; the check stops at the record choice
     };
     const Case cases[] = {

@@ -68,11 +68,14 @@ TEST_F(Review, EachErrorEndsTheFlowAfterOneLineWithoutRetrying) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"request fails", [](eng::ReviewService& s) { s.failNextRequest(eng::ReviewError::ServiceUnavailable); },
+        {"request fails",
+         [](eng::ReviewService& s) { s.failNextRequest(eng::ReviewError::ServiceUnavailable); },
          {"requestFlowOperationRoutine", "review info error: ServiceUnavailable"}},
-        {"request unsupported", [](eng::ReviewService& s) { s.failNextRequest(eng::ReviewError::NotSupported); },
+        {"request unsupported",
+         [](eng::ReviewService& s) { s.failNextRequest(eng::ReviewError::NotSupported); },
          {"requestFlowOperationRoutine", "review info error: NotSupported"}},
-        {"launch fails", [](eng::ReviewService& s) { s.failNextLaunch(eng::ReviewError::InternalError); },
+        {"launch fails",
+         [](eng::ReviewService& s) { s.failNextLaunch(eng::ReviewError::InternalError); },
          {"requestFlowOperationRoutine", "launchFlowOperationRoutine", "review launch error: InternalError"}},
     };
     for (const Case& c : cases) {

@@ -17,9 +17,8 @@ namespace servicestest {
 class VersionServer {
 public:
     VersionServer() {
-        server_.Get(R"(/doc/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
-            answer(req.matches[1].str(), res);
-        });
+        server_.Get(R"(/doc/(\w+))",
+                    [this](const httplib::Request& req, httplib::Response& res) { answer(req.matches[1].str(), res); });
         server_.Get(R"(/hop/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
             const int n = std::stoi(req.matches[1].str());
             if (n == 0) {

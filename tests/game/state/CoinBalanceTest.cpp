@@ -49,11 +49,9 @@ TEST_F(Coins, APurchaseNeedsTheWholePriceAndChangesNothingOtherwise) {
         int after;
     };
     const Case cases[] = {
-        {500, 500, true, 0},     // exactly the price
-        {499, 500, false, 499},  // one coin short
-        {1000, 300, true, 700},
-        {0, 0, true, 0},
-        {100, -5, false, 100},  // a negative price never adds coins
+        {500, 500, true, 0},                                             // exactly the price
+        {499, 500, false, 499},                                          // one coin short
+        {1000, 300, true, 700}, {0, 0, true, 0}, {100, -5, false, 100},  // a negative price never adds coins
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.balance) + " for " + std::to_string(c.price));

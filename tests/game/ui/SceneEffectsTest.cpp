@@ -9,10 +9,10 @@
 #include "UiFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/SceneContent.h"
-#include "engine/ui/Text.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneContent.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/mission/MGameController.h"
 #include "game/mission/kit/WaterRenderer.h"
 #include "game/ui/CameraFollowRotate.h"
@@ -217,7 +217,8 @@ TEST_F(SceneEffects, ContentConfiguresTheEffectsByTheirFieldNames) {
             "cloud1": "Target", "cloud2": "Target", "speed": 0 } } ] },
         { "name": "Blink", "components": [ { "kind": "RandomActivationRectangle", "fields": { "waitTime": 2 } } ] },
         { "name": "Spark", "components": [ { "kind": "destroyAfter", "fields": { "destroyTime": 0.5 } } ] }
-      ] })"), "effects-test");
+      ] })"),
+                                              "effects-test");
     EXPECT_EQ(report.errors, 0) << testing::PrintToString(engine.log().lines());
     eng::Ref<eng::GameObject> spark(engine.find("Spark"));
     run(8);

@@ -26,8 +26,8 @@ public:
     float currentHealth = 0.0f;
     int aggression = 0;
     float attackDamage = 10.0f;
-    float attackRange = 2.0f;    // metres
-    float attackPeriod = 1.5f;   // seconds of game time between strikes
+    float attackRange = 2.0f;   // metres
+    float attackPeriod = 1.5f;  // seconds of game time between strikes
     std::string playerTag = "Player";
     std::vector<eng::OperationBinding> onDamaged;
 

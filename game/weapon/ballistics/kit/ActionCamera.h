@@ -24,15 +24,15 @@ class ActionPreset;
 class ActionCamera : public eng::Component {
 public:
     // Scene-configured.
-    eng::Ref<ActionPreset> Preset;   // the preset in use; bullets report to it
-    float cameraLength = 5.0f;       // units; see SetPositionDistance
-    float easeRate = 4.0f;           // per real second: time-scale and position blending
+    eng::Ref<ActionPreset> Preset;  // the preset in use; bullets report to it
+    float cameraLength = 5.0f;      // units; see SetPositionDistance
+    float easeRate = 4.0f;          // per real second: time-scale and position blending
     // Set by the presets.
     eng::Ref<eng::GameObject> lookAt;      // object looked at; empty = look at lookAtPosition
     eng::Ref<eng::GameObject> lookAtRoot;  // the detected target's root object
     bool followMode = false;
-    float actionDuration = 0.0f;  // real seconds
-    double actionStart = 0.0;     // realtimeSinceStartup
+    float actionDuration = 0.0f;    // real seconds
+    double actionStart = 0.0;       // realtimeSinceStartup
     float slowTimeDuration = 0.0f;  // real seconds
     double slowTimeStart = 0.0;
     float timeScaleTarget = 1.0f;

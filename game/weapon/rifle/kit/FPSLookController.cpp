@@ -12,9 +12,7 @@ void FPSLookController::HideGun(bool visible) {
     if (auto* camera = weaponCamera.get()) camera->setEnabled(visible);
 }
 
-void FPSLookController::Start() {
-    yaw = transform().localEulerAngles().y;
-}
+void FPSLookController::Start() { yaw = transform().localEulerAngles().y; }
 
 void FPSLookController::Update() {
     const float dt = time().deltaTime();

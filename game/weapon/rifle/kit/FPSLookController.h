@@ -28,28 +28,28 @@ class Transform;
 class FPSLookController : public eng::Component {
 public:
     // Scene-configured.
-    eng::Ref<eng::Camera> weaponCamera;      // the weapon-view camera HideGun switches
-    eng::Ref<eng::Transform> cameraPivot;    // tilted by the pitch (optional)
-    float lookSpeed = 2.0f;                  // degrees per unit of look input
-    float kickReturn = 10.0f;                // share of the kick spent per second
-    float swayAmount = 0.5f;                 // degrees of scope sway at full breath
-    float pitchLimit = 80.0f;                // degrees up and down
+    eng::Ref<eng::Camera> weaponCamera;    // the weapon-view camera HideGun switches
+    eng::Ref<eng::Transform> cameraPivot;  // tilted by the pitch (optional)
+    float lookSpeed = 2.0f;                // degrees per unit of look input
+    float kickReturn = 10.0f;              // share of the kick spent per second
+    float swayAmount = 0.5f;               // degrees of scope sway at full breath
+    float pitchLimit = 80.0f;              // degrees up and down
 
     // Written by the rifle.
     float sensitivityXMultiplier = 1.0f;
     float sensitivityYMultiplier = 1.0f;
     bool scopeSway = false;
-    float verticalKick = 0.0f;                       // degrees still to be spent
-    glm::vec3 cameraRotationOffset{0.0f};            // Euler degrees on the pivot
+    float verticalKick = 0.0f;             // degrees still to be spent
+    glm::vec3 cameraRotationOffset{0.0f};  // Euler degrees on the pivot
 
     // Read by the rifle.
-    glm::vec2 lookRotationChange{0.0f};              // degrees this frame (x pitch, y yaw)
-    glm::vec2 movementDirection{0.0f};               // this frame's movement axes
+    glm::vec2 lookRotationChange{0.0f};  // degrees this frame (x pitch, y yaw)
+    glm::vec2 movementDirection{0.0f};   // this frame's movement axes
 
     // Written by the input controller.
     glm::vec2 lookDirection{0.0f};
     bool jumpInput = false;
-    float breathTarget = 1.0f;                       // 1 normal, 0 holding the breath
+    float breathTarget = 1.0f;  // 1 normal, 0 holding the breath
     float breath = 1.0f;
 
     float yaw = 0.0f;

@@ -35,10 +35,10 @@ class Gun;
 class RifleHandler : public eng::Component {
 public:
     // Scene-configured.
-    std::vector<eng::Ref<Gun>> Guns;        // the rig's rifles
-    int CurrentGun = 0;                     // index of the rifle in hand
-    eng::Ref<eng::Camera> HandlerCamera;    // the rig's camera; switching waits while it is off
-    eng::Ref<eng::Slider> ZoomSlider;       // the zoom slider (optional)
+    std::vector<eng::Ref<Gun>> Guns;      // the rig's rifles
+    int CurrentGun = 0;                   // index of the rifle in hand
+    eng::Ref<eng::Camera> HandlerCamera;  // the rig's camera; switching waits while it is off
+    eng::Ref<eng::Slider> ZoomSlider;     // the zoom slider (optional)
 
     void Start() override;
 

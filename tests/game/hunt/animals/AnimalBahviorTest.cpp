@@ -83,8 +83,9 @@ TEST_P(GiveUp, TheCheckAfterJustOverTwentySecondsSendsItBackOnlyBeyondOneHundred
     EXPECT_EQ(f.scene.engine.find("Deer") != nullptr, GetParam().givesUp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, GiveUp, ::testing::Values(GiveUpCase{150.0f + 1281.0f / 64.0f, false},
-                                                         GiveUpCase{150.0f + 1282.0f / 64.0f, true}));
+INSTANTIATE_TEST_SUITE_P(Gaps, GiveUp,
+                         ::testing::Values(GiveUpCase{150.0f + 1281.0f / 64.0f, false},
+                                           GiveUpCase{150.0f + 1282.0f / 64.0f, true}));
 
 TEST(AnimalBahviorTest, ThePlayersDeathRemovesTheAttackingAnimalsOnly) {
     Fight f(10.0f);
@@ -105,7 +106,7 @@ TEST(AnimalBahviorTest, TheGroundRaySetsTheHeightOnItsLayersOnly) {
     ground.addComponent<eng::BoxCollider>().size = {1000, 2, 1000};
     f.frames(1);
     EXPECT_FLOAT_EQ(f.deer.root->transform().position().y, 0.0f);  // mask 0 sees nothing
-    f.deer.behaviour->ignoreMask = 1;                                // layer 0
+    f.deer.behaviour->ignoreMask = 1;                              // layer 0
     f.frames(1);
     EXPECT_FLOAT_EQ(f.deer.root->transform().position().y, -2.0f);
     EXPECT_TRUE(f.scene.engine.log().contains("Ground"));

@@ -44,8 +44,8 @@ Moment read(const nlohmann::json& dump) {
 class AnimalScenario : public testing_support::SniperProgram {};
 
 TEST_F(AnimalScenario, KillsCountOnceAndTheDogsBitesFailTheLevel) {
-    const auto r = sniper({"run", kScenes + "/yard.json", "--input", kScenes + "/yard.txt", "--seconds", "4.2",
-                           "--fps", "50", "--jsonl"});
+    const auto r = sniper({"run", kScenes + "/yard.json", "--input", kScenes + "/yard.txt", "--seconds", "4.2", "--fps",
+                           "50", "--jsonl"});
     ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
     std::vector<Moment> moments;
     int enemyKilledLines = 0;

@@ -50,8 +50,8 @@ void fire(AnimalScene& scene, int damage) {
 struct TwoZoneCase {
     const char* name;
     bool huntLevel;
-    float hp;              // before the shot
-    std::size_t hpLines;   // "Healt Is" lines: the zones that took health
+    float hp;             // before the shot
+    std::size_t hpLines;  // "Healt Is" lines: the zones that took health
 };
 
 class TwoZones : public ::testing::TestWithParam<TwoZoneCase> {};
@@ -116,7 +116,7 @@ TEST(BulletStrikeTest, AnEnemyLosesTheBulletsDamageOncePerBulletAndItsKillCounts
     fire(scene, 20);
     scene.frames(2);
     EXPECT_FLOAT_EQ(health.currentHealth, 15.0f);
-    EXPECT_FLOAT_EQ(bystander.hp, 80.0f);  // its own zone only, never the message
+    EXPECT_FLOAT_EQ(bystander.hp, 80.0f);                                   // its own zone only, never the message
     EXPECT_EQ(scene.audio().count(eng::AudioEventKind::Play, "thud"), 1u);  // once, at the hit point
     EXPECT_EQ(scene.audio().count(eng::AudioEventKind::OneShot, "thud"), 0u);
     EXPECT_EQ(DamageManager::KilledAnimal, 0);

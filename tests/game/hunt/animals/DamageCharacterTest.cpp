@@ -64,7 +64,7 @@ TEST(DamageCharacterTest, ThePlayerHearsEachHitAndDiesOnceStoppingTime) {
     EXPECT_EQ(scene.audio().count(eng::AudioEventKind::OneShot, "dead"), 1u);
     EXPECT_FLOAT_EQ(player.health->currentHealth, -10.0f);
     EXPECT_NE(scene.engine.find("Hunter"), nullptr);  // no DeathObject: the player stays
-    EXPECT_EQ(DamageManager::KilledAnimal, 0);         // the player is no kill
+    EXPECT_EQ(DamageManager::KilledAnimal, 0);        // the player is no kill
 }
 
 TEST(DamageCharacterTest, FailWithoutAHuntHudIsSkipped) {

@@ -51,8 +51,10 @@ TEST_P(ZoneTable, ZoneTakesItsShareOfTheBulletFromTheAnimalOnItsRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ZoneTable,
-                         ::testing::Values(ZoneCase{"Hit_Head", 2, 3.0f, 10, 30}, ZoneCase{"Hit_Brain", 2, 3.0f, 10, 30},
-                                           ZoneCase{"Hit_Heart", 2, 3.0f, 7, 21}, ZoneCase{"Hit_Lungs", 2, 3.0f, 10, 30},
+                         ::testing::Values(ZoneCase{"Hit_Head", 2, 3.0f, 10, 30},
+                                           ZoneCase{"Hit_Brain", 2, 3.0f, 10, 30},
+                                           ZoneCase{"Hit_Heart", 2, 3.0f, 7, 21},
+                                           ZoneCase{"Hit_Lungs", 2, 3.0f, 10, 30},
                                            ZoneCase{"Hit_Body", 0, 1.0f, 10, 10}, ZoneCase{"Hit_Tail", 0, 1.0f, 7, 7}),
                          [](const auto& param_info) { return std::string(param_info.param.kind); });
 

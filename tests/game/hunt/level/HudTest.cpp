@@ -34,7 +34,8 @@ TEST_F(Hud, ShowsTheChosenRifleTheObjectiveAndTheLines) {
     engine.scenes().load("Rifles");
     engine.tick(kFrame);
     for (const auto* list : {&models, &bolts, &dummies}) {
-        for (std::size_t k = 0; k < list->size(); ++k) EXPECT_EQ((*list)[k]->activeSelf(), k == 1) << (*list)[k]->name();
+        for (std::size_t k = 0; k < list->size(); ++k)
+            EXPECT_EQ((*list)[k]->activeSelf(), k == 1) << (*list)[k]->name();
     }
     enter();
     EXPECT_TRUE(s.objective->activeSelf());
@@ -181,7 +182,8 @@ TEST_F(Hud, ScoreDisplaysShowTheirLabelAndAwardWithoutPaying) {
         EXPECT_EQ(s.hitText->getComponent<eng::Text>()->text, c.label);
         EXPECT_EQ(s.scoreText->getComponent<eng::Text>()->text, c.award);
         for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(s.hitText->transform().child(static_cast<std::size_t>(k))->gameObject().activeSelf(), k == c.child);
+            EXPECT_EQ(s.hitText->transform().child(static_cast<std::size_t>(k))->gameObject().activeSelf(),
+                      k == c.child);
         }
         EXPECT_EQ(store.getInt("Coins"), 0);
     }

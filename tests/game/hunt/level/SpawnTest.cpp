@@ -73,7 +73,8 @@ TEST_F(Spawn, EarlyLevelsDrawAmongTheFirstFourPointsAndNeverShareOne) {
         // A point past 3 is reached only by falling forward over taken points.
         for (std::size_t k = 0; k < points.size(); ++k) {
             for (int p = 3; p < points[k]; ++p) {
-                EXPECT_NE(std::find(points.begin(), points.begin() + static_cast<long>(k), p), points.begin() + static_cast<long>(k))
+                EXPECT_NE(std::find(points.begin(), points.begin() + static_cast<long>(k), p),
+                          points.begin() + static_cast<long>(k))
                     << "animal " << k << " skipped free point " << p;
             }
         }

@@ -20,7 +20,12 @@ protected:
         button = s.infraButton->getComponent<eng::Button>();
     }
     std::string skin(std::size_t animal) const {
-        return s.controller->Animals[animal]->transform().child(0)->gameObject().getComponent<SkinnedMeshRenderer>()->material;
+        return s.controller->Animals[animal]
+            ->transform()
+            .child(0)
+            ->gameObject()
+            .getComponent<SkinnedMeshRenderer>()
+            ->material;
     }
     bool marker(std::size_t animal, const char* organ) const {
         for (eng::Transform* child : s.controller->Animals[animal]->transform().children()) {

@@ -185,7 +185,7 @@ TEST_F(Shop, ARifleIndexFromTheOtherShopOutsideTheseModelsShowsNoneAndNextWrapsH
 TEST_F(Shop, ARifleWithoutAPriceIsNotForSaleAndNamedOnce) {
     eng::Prefs::setInt(StoreKeys::Coins, 90000);
     auto& s = makeShop(6);
-    s.Prices = {0, 15000, -1};      // rifle 2 priced below nothing, 3 to 5 left out
+    s.Prices = {0, 15000, -1};       // rifle 2 priced below nothing, 3 to 5 left out
     s.PriceTexts = {"", "$15,000"};  // texts for 0 and 1 only
     for (int rifle : {2, 3, 5}) {
         SCOPED_TRACE(rifle);
@@ -198,7 +198,8 @@ TEST_F(Shop, ARifleWithoutAPriceIsNotForSaleAndNamedOnce) {
         EXPECT_FALSE(eng::Prefs::hasKey(StoreKeys::Gun(rifle)));
         EXPECT_TRUE(s.LowCashText->activeSelf());
         EXPECT_FALSE(s.PurchasedText->activeSelf());
-        EXPECT_EQ(engine.log().count("PriceTexts has no entry " + std::to_string(rifle) + " (2 entries); shown empty"), 1u);
+        EXPECT_EQ(engine.log().count("PriceTexts has no entry " + std::to_string(rifle) + " (2 entries); shown empty"),
+                  1u);
     }
     EXPECT_EQ(engine.log().count("Prices[2] is negative: rifle 2 is not for sale"), 1u);
     EXPECT_EQ(engine.log().count("Prices has no entry 3 (3 entries): rifle 3 is not for sale"), 1u);
@@ -222,7 +223,8 @@ TEST_F(Shop, APickOutsideTheModelsIsSkippedWithALine) {
 class RiflePanel : public menutest::MenuFixture {
 protected:
     RiflePanel() {
-        for (const auto& [name, price] : {std::pair{"Hunter", 0}, std::pair{"Marksman", 800}, std::pair{"Longbow", 2500}}) {
+        for (const auto& [name, price] :
+             {std::pair{"Hunter", 0}, std::pair{"Marksman", 800}, std::pair{"Longbow", 2500}}) {
             auto& rifle = panel(name, false);
             auto& stats = rifle.addComponent<GunStats>();
             stats.price = price;

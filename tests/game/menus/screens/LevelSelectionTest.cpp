@@ -133,8 +133,9 @@ TYPED_TEST(EveryLevelScreen, ObjectiveLinesFollowTheTableUpToFourteenAndStayAbov
     const struct {
         int level;
         const char* line;
-    } picks[] = {{1, "Kill With Head Shot "}, {7, "Becarfull From Attack"}, {9, "Kill Wolf With a HEAD SHOT"},
-                 {12, ""},                    {3, "Hunt With a BRAIN SHOT"}, {20, "Hunt With a BRAIN SHOT"}};
+    } picks[] = {{1, "Kill With Head Shot "},       {7, "Becarfull From Attack"},
+                 {9, "Kill Wolf With a HEAD SHOT"}, {12, ""},
+                 {3, "Hunt With a BRAIN SHOT"},     {20, "Hunt With a BRAIN SHOT"}};
     for (const auto& p : picks) {
         s.SelectLevel(p.level);
         EXPECT_EQ(s.Obj_text->text, p.line) << p.level;

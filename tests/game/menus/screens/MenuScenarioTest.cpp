@@ -22,8 +22,8 @@ protected:
     void play(const std::string& script, const std::string& scene = kMenu, const std::string& seconds = "20") {
         const auto file = dir / "menu.txt";
         testing_support::writeFile(file, script);
-        result = sniper({"run", scene, "--store", store.string(), "--input", file.string(), "--fps", "10",
-                         "--seconds", seconds, "--jsonl"});
+        result = sniper({"run", scene, "--store", store.string(), "--input", file.string(), "--fps", "10", "--seconds",
+                         seconds, "--jsonl"});
         std::istringstream in(result.out);
         for (std::string line; std::getline(in, line);) {
             auto j = nlohmann::json::parse(line);
@@ -45,19 +45,20 @@ protected:
 };
 
 TEST_F(MenuScenario, APlayerPicksALevelBuysARifleAndStartsANewGame) {
-    play("0.1 store set Coins 15000\n"
-         "0.1 store set Unlocked 1\n"
-         "0.2 call Menu Controller MainMenuScript_GZ1.OnPlayButtonClicked\n"
-         "0.3 call Canvas/Levels LevelSelection_GZ1.SelectLevel 1\n"
-         "0.4 activate Canvas/Shop true\n"
-         "0.4 call Canvas/Shop Guns_Selection_GZ1.Select_Gun 1\n"
-         "0.5 call Canvas/Shop Guns_Selection_GZ1.buy_Guns\n"
-         "0.6 dump\n"
-         "4.0 dump\n"
-         "4.1 call Menu Controller MainMenuScript_GZ1.OnClickNewGame\n"
-         "4.2 dump\n"
-         "18.9 dump\n"
-         "19.5 dump\n");
+    play(
+        "0.1 store set Coins 15000\n"
+        "0.1 store set Unlocked 1\n"
+        "0.2 call Menu Controller MainMenuScript_GZ1.OnPlayButtonClicked\n"
+        "0.3 call Canvas/Levels LevelSelection_GZ1.SelectLevel 1\n"
+        "0.4 activate Canvas/Shop true\n"
+        "0.4 call Canvas/Shop Guns_Selection_GZ1.Select_Gun 1\n"
+        "0.5 call Canvas/Shop Guns_Selection_GZ1.buy_Guns\n"
+        "0.6 dump\n"
+        "4.0 dump\n"
+        "4.1 call Menu Controller MainMenuScript_GZ1.OnClickNewGame\n"
+        "4.2 dump\n"
+        "18.9 dump\n"
+        "19.5 dump\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_EQ(dumps.size(), 5u);
     // The level screen opened on the stored progress: levels 0 and 1 open, 2 locked.

@@ -48,7 +48,8 @@ TEST_F(Flow, TheStarterHandsOverAndSurvivesEveryLaterLoad) {
 }
 
 TEST_F(Flow, TheStarterOpensItsConfiguredSceneAndFallsBackWhenItNamesNone) {
-    for (const auto& [configured, arrives] : {std::pair{"DinoMainMenu", "DinoMainMenu"}, std::pair{"", "SampleScene"}}) {
+    for (const auto& [configured, arrives] :
+         {std::pair{"DinoMainMenu", "DinoMainMenu"}, std::pair{"", "SampleScene"}}) {
         start();
         auto& starter = engine.createObject(std::string("Boot") + configured).addComponent<Starter>();
         starter.sceneName = configured;

@@ -36,7 +36,7 @@ class RecordingReceiver : public BulletHitReceiver {
 public:
     int hits = 0;
     glm::vec3 lastPoint{0.0f};
-    bool bulletHited = false;   // the bullet's `hited` when it called
+    bool bulletHited = false;    // the bullet's `hited` when it called
     float bulletStretch = 0.0f;  // the bullet's `runningmMagnitude` when it called
     float timeScaleAtHit = -1.0f;
     void OnHit(const eng::RaycastHit& hit, BulletFlight& bullet) override {
@@ -53,7 +53,9 @@ public:
 // Takes the bullet's damage message: writes "damage <object> <amount>".
 class DamageSink : public eng::Component {
 public:
-    void ApplyDamage(float amount) { journal().push_back("damage " + gameObject().name() + " " + std::to_string(amount)); }
+    void ApplyDamage(float amount) {
+        journal().push_back("damage " + gameObject().name() + " " + std::to_string(amount));
+    }
 };
 
 // A preset that writes every bullet event it is told of.
@@ -94,7 +96,8 @@ struct Range {
     }
 
     // A solid box centred at `position`, `size` across.
-    eng::GameObject& box(const std::string& name, glm::vec3 position, glm::vec3 size, const std::string& tag = "Untagged") {
+    eng::GameObject& box(const std::string& name, glm::vec3 position, glm::vec3 size,
+                         const std::string& tag = "Untagged") {
         eng::GameObject& object = engine.createObject(name);
         object.transform().setPosition(position);
         object.setTag(tag);

@@ -120,8 +120,12 @@ TEST(BulletFlightTest, DistantTargetIsReportedFarCloseAndHitOnceEachAndTakesTheD
     EXPECT_EQ(journal(), (std::vector<std::string>{"Shoot bullet", "FirstDetected deer"}));
 
     r.engine.runFrames(150, 0.02);  // 3 s at 790 units per second: far past the target
-    const std::vector<std::string> expected{"Shoot bullet",    "FirstDetected deer",    "TargetDetected deer",
-                                            "TargetHited deer", "hit deer", "damage deer 10.000000",
+    const std::vector<std::string> expected{"Shoot bullet",
+                                            "FirstDetected deer",
+                                            "TargetDetected deer",
+                                            "TargetHited deer",
+                                            "hit deer",
+                                            "damage deer 10.000000",
                                             "End"};
     EXPECT_EQ(journal(), expected);
     EXPECT_FALSE(bullet);
@@ -215,8 +219,8 @@ TEST(BulletFlightTest, PresetGoneMidFlightIsSkippedAndTheHitStillLands) {
     r.engine.destroyImmediate(preset);
     EXPECT_FALSE(flight.actionPreset);
     r.engine.runFrames(10, 0.02);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"Shoot bullet", "FirstDetected deer", "hit deer",
-                                                   "damage deer 10.000000"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"Shoot bullet", "FirstDetected deer", "hit deer", "damage deer 10.000000"}));
 }
 
 // The rifle's bullet view rides its follow camera on the bullet; the camera must outlive it.

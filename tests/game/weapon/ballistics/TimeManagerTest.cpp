@@ -117,8 +117,12 @@ TEST(TimeManagerTest, RequestsByNameTakeBothNumbersInOneText) {
         bool taken;
     };
     const Case cases[] = {
-        {std::string("0.01 300"), true}, {std::string(" 0.3   400 "), true}, {std::string("0.01"), false},
-        {std::string("0.01 300 5"), false}, {std::string("slow 300"), false}, {std::string("nan 300"), false},
+        {std::string("0.01 300"), true},
+        {std::string(" 0.3   400 "), true},
+        {std::string("0.01"), false},
+        {std::string("0.01 300 5"), false},
+        {std::string("slow 300"), false},
+        {std::string("nan 300"), false},
         {0.01f, false},
     };
     for (const Case& c : cases) {

@@ -54,7 +54,9 @@ struct LookAhead : range::Range {
         EXPECT_FLOAT_EQ(engine.time().fixedDeltaTime(), scale * 0.02f);
         EXPECT_NEAR(engine.time().timeScale(), scale + 0.0025f * kStep, 1e-6f);
     }
-    bool labelShown(std::size_t child) const { return hud.hitText->transform().child(child)->gameObject().activeSelf(); }
+    bool labelShown(std::size_t child) const {
+        return hud.hitText->transform().child(child)->gameObject().activeSelf();
+    }
 };
 
 }  // namespace
@@ -67,14 +69,14 @@ TEST(bulletRayHitTest, ZoneScoreTableByTheTagOfTheNearestCollider) {
         int coins;
     };
     const Case cases[] = {
-        {"Head", 1, "$100", 100}, {"Brain", 2, "$200", 200}, {"Heart", 3, "$150", 150},
-        {"Lungs", 4, "$150", 150}, {"Body", 0, "$50", 50},   {"Tail", -1, "", 0},
+        {"Head", 1, "$100", 100},  {"Brain", 2, "$200", 200}, {"Heart", 3, "$150", 150},
+        {"Lungs", 4, "$150", 150}, {"Body", 0, "$50", 50},    {"Tail", -1, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         LookAhead s;
         s.store.setInt("Coins", 7);
-        s.target("animal", {0, 0, 3}, {2, 2, 2});        // the body around the zone
+        s.target("animal", {0, 0, 3}, {2, 2, 2});          // the body around the zone
         s.target("zone", {0, 0, 1.2f}, {1, 1, 1}, c.tag);  // 0.7 units ahead: the nearest
         auto& look = s.lookAhead<bulletRayHit>();
         s.engine.tick(kStep);
@@ -121,9 +123,12 @@ TEST(bulletRayHitTest, ZoneFlagsComeFromObjectNamesAndTagsAndSlowTimeDown) {
         bool* flag;  // null: no flag
     };
     const Case cases[] = {
-        {"LungAnim", "Untagged", &bulletRayHit::lung_s}, {"Heart", "Untagged", &bulletRayHit::Heart_s},
-        {"Brain Prefeb", "Untagged", &bulletRayHit::brain_s}, {"skull", "Head", &bulletRayHit::Head_s},
-        {"flank", "Body", &bulletRayHit::Body_s},         {"organ", "Heart", nullptr},
+        {"LungAnim", "Untagged", &bulletRayHit::lung_s},
+        {"Heart", "Untagged", &bulletRayHit::Heart_s},
+        {"Brain Prefeb", "Untagged", &bulletRayHit::brain_s},
+        {"skull", "Head", &bulletRayHit::Head_s},
+        {"flank", "Body", &bulletRayHit::Body_s},
+        {"organ", "Heart", nullptr},
     };
     bool* const all[] = {&bulletRayHit::lung_s, &bulletRayHit::Heart_s, &bulletRayHit::brain_s, &bulletRayHit::Head_s,
                          &bulletRayHit::Body_s};

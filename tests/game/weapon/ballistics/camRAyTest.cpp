@@ -58,7 +58,7 @@ TEST(camRAyTest, ZoneWordComesFromTheNearestColliderTag) {
         const char* tag;
         const char* word;
     };
-    const Case cases[] = {{"Head", "HEAD"}, {"Tail", "Tail"}, {"Leg", "Leg"},
+    const Case cases[] = {{"Head", "HEAD"},   {"Tail", "Tail"}, {"Leg", "Leg"},
                           {"Lungs", "LUNGS"}, {"Body", "BODY"}, {"Brain", "none"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);

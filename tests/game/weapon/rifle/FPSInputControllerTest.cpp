@@ -1,10 +1,10 @@
 // Player input: movement, sprint, footsteps, the rifle command mapping, the frame check.
 #include <glm/geometric.hpp>
 
-#include "engine/physics/Terrain.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Terrain.h"
 #include "game/weapon/rifle/FPSInputController.h"
 #include "tests/game/weapon/rifle/RifleRig.h"
 

@@ -79,8 +79,8 @@ TEST_F(FireCycle, EachMomentOfTheCycleHasItsSound) {
     for (const eng::AudioEvent& e : engine.service<eng::AudioService>().events()) {
         if (e.kind == eng::AudioEventKind::OneShot && e.object == "Rifle") heard.push_back(e.clip.name);
     }
-    const std::vector<std::string> expected{"fire", "boltStart", "boltEnd", "reloadStart", "reloadEnd", "boltStart",
-                                            "boltEnd"};
+    const std::vector<std::string> expected{"fire",      "boltStart", "boltEnd", "reloadStart",
+                                            "reloadEnd", "boltStart", "boltEnd"};
     EXPECT_EQ(heard, expected) << "a reload ends with an empty chamber, so the bolt is worked after it";
 }
 
@@ -177,31 +177,33 @@ TEST_P(FireCycleTable, OneStepFromEachState) {
 }
 
 //                      name                    semi  st in clip  step              since clipT  st in clip bullets shells
-INSTANTIATE_TEST_SUITE_P(Cases, FireCycleTable, ::testing::Values(
-    CycleCase{"BoltShot",                 false, 0, 1, 30, CycleCase::Shoot,  1.0, -1.0f, 1, 0, 30, 1, 0},
-    CycleCase{"SemiShot",                 true,  0, 1, 30, CycleCase::Shoot,  1.0, -1.0f, 0, 1, 29, 1, 1},
-    CycleCase{"SemiShotOnEmptyMagazine",  true,  0, 1, 0,  CycleCase::Shoot,  1.0, -1.0f, 3, 1, 0,  1, 1},
-    CycleCase{"BoltShotOnEmptyMagazine",  false, 0, 1, 0,  CycleCase::Shoot,  1.0, -1.0f, 3, 0, 0,  1, 0},
-    CycleCase{"ShotWithNothingLoaded",    false, 0, 0, 0,  CycleCase::Shoot,  1.0, -1.0f, 3, 0, 0,  0, 0},
-    CycleCase{"ShotWithAnEmptyChamber",   false, 0, 0, 5,  CycleCase::Shoot,  1.0, -1.0f, 0, 0, 5,  0, 0},
-    CycleCase{"ShotInsideTheFireRate",    true,  0, 1, 30, CycleCase::Shoot,  0.1, -1.0f, 0, 1, 30, 0, 0},
-    CycleCase{"ShotWhileCooling",         false, 1, 0, 30, CycleCase::Shoot,  1.0, -1.0f, 1, 0, 30, 0, 0},
-    CycleCase{"ShotWhileBolting",         false, 2, 0, 29, CycleCase::Shoot,  1.0, 0.1f,  2, 0, 29, 0, 0},
-    CycleCase{"ReadyStaysReady",          false, 0, 1, 30, CycleCase::Frame,  1.0, -1.0f, 0, 1, 30, 0, 0},
-    CycleCase{"EmptyChamberStartsTheBolt", false, 0, 0, 30, CycleCase::Frame, 1.0, -1.0f, 2, 0, 29, 0, 0},
-    CycleCase{"NothingLoadedAsksToReload", false, 0, 0, 0, CycleCase::Frame,  1.0, -1.0f, 3, 0, 0,  0, 0},
-    CycleCase{"StillCooling",             false, 1, 0, 30, CycleCase::Frame,  0.5, -1.0f, 1, 0, 30, 0, 0},
-    CycleCase{"CooledDown",               false, 1, 0, 30, CycleCase::Frame,  0.8, -1.0f, 0, 0, 30, 0, 0},
-    CycleCase{"BoltBeforeTheEjection",    false, 2, 0, 29, CycleCase::Frame,  1.0, 0.2f,  2, 0, 29, 0, 0},
-    CycleCase{"BoltEjectsTheCasing",      false, 2, 0, 29, CycleCase::Frame,  1.0, 0.5f,  2, 0, 29, 0, 1},
-    CycleCase{"BoltChambers",             false, 2, 0, 29, CycleCase::Frame,  1.0, 0.95f, 0, 1, 29, 0, 1},
-    CycleCase{"ReloadStarts",             false, 3, 0, 0,  CycleCase::Frame,  1.0, -1.0f, 4, 0, 0,  0, 0},
-    CycleCase{"ReloadRuns",               false, 4, 0, 0,  CycleCase::Frame,  1.0, 0.5f,  4, 0, 0,  0, 0},
-    CycleCase{"ReloadFills",              false, 4, 0, 0,  CycleCase::Frame,  1.0, 0.85f, 0, 0, 30, 0, 0},
-    CycleCase{"ReloadWhenReady",          false, 0, 1, 12, CycleCase::Reload, 1.0, -1.0f, 3, 0, 0,  0, 0},
-    CycleCase{"ReloadWhileCooling",       false, 1, 0, 30, CycleCase::Reload, 1.0, -1.0f, 1, 0, 30, 0, 0},
-    CycleCase{"ReloadWhileBolting",       false, 2, 0, 29, CycleCase::Reload, 1.0, 0.1f,  2, 0, 29, 0, 0},
-    CycleCase{"ReloadWhileReloading",     false, 4, 0, 0,  CycleCase::Reload, 1.0, 0.5f,  4, 0, 0,  0, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FireCycleTable,
+    ::testing::Values(
+        CycleCase{"BoltShot", false, 0, 1, 30, CycleCase::Shoot, 1.0, -1.0f, 1, 0, 30, 1, 0},
+        CycleCase{"SemiShot", true, 0, 1, 30, CycleCase::Shoot, 1.0, -1.0f, 0, 1, 29, 1, 1},
+        CycleCase{"SemiShotOnEmptyMagazine", true, 0, 1, 0, CycleCase::Shoot, 1.0, -1.0f, 3, 1, 0, 1, 1},
+        CycleCase{"BoltShotOnEmptyMagazine", false, 0, 1, 0, CycleCase::Shoot, 1.0, -1.0f, 3, 0, 0, 1, 0},
+        CycleCase{"ShotWithNothingLoaded", false, 0, 0, 0, CycleCase::Shoot, 1.0, -1.0f, 3, 0, 0, 0, 0},
+        CycleCase{"ShotWithAnEmptyChamber", false, 0, 0, 5, CycleCase::Shoot, 1.0, -1.0f, 0, 0, 5, 0, 0},
+        CycleCase{"ShotInsideTheFireRate", true, 0, 1, 30, CycleCase::Shoot, 0.1, -1.0f, 0, 1, 30, 0, 0},
+        CycleCase{"ShotWhileCooling", false, 1, 0, 30, CycleCase::Shoot, 1.0, -1.0f, 1, 0, 30, 0, 0},
+        CycleCase{"ShotWhileBolting", false, 2, 0, 29, CycleCase::Shoot, 1.0, 0.1f, 2, 0, 29, 0, 0},
+        CycleCase{"ReadyStaysReady", false, 0, 1, 30, CycleCase::Frame, 1.0, -1.0f, 0, 1, 30, 0, 0},
+        CycleCase{"EmptyChamberStartsTheBolt", false, 0, 0, 30, CycleCase::Frame, 1.0, -1.0f, 2, 0, 29, 0, 0},
+        CycleCase{"NothingLoadedAsksToReload", false, 0, 0, 0, CycleCase::Frame, 1.0, -1.0f, 3, 0, 0, 0, 0},
+        CycleCase{"StillCooling", false, 1, 0, 30, CycleCase::Frame, 0.5, -1.0f, 1, 0, 30, 0, 0},
+        CycleCase{"CooledDown", false, 1, 0, 30, CycleCase::Frame, 0.8, -1.0f, 0, 0, 30, 0, 0},
+        CycleCase{"BoltBeforeTheEjection", false, 2, 0, 29, CycleCase::Frame, 1.0, 0.2f, 2, 0, 29, 0, 0},
+        CycleCase{"BoltEjectsTheCasing", false, 2, 0, 29, CycleCase::Frame, 1.0, 0.5f, 2, 0, 29, 0, 1},
+        CycleCase{"BoltChambers", false, 2, 0, 29, CycleCase::Frame, 1.0, 0.95f, 0, 1, 29, 0, 1},
+        CycleCase{"ReloadStarts", false, 3, 0, 0, CycleCase::Frame, 1.0, -1.0f, 4, 0, 0, 0, 0},
+        CycleCase{"ReloadRuns", false, 4, 0, 0, CycleCase::Frame, 1.0, 0.5f, 4, 0, 0, 0, 0},
+        CycleCase{"ReloadFills", false, 4, 0, 0, CycleCase::Frame, 1.0, 0.85f, 0, 0, 30, 0, 0},
+        CycleCase{"ReloadWhenReady", false, 0, 1, 12, CycleCase::Reload, 1.0, -1.0f, 3, 0, 0, 0, 0},
+        CycleCase{"ReloadWhileCooling", false, 1, 0, 30, CycleCase::Reload, 1.0, -1.0f, 1, 0, 30, 0, 0},
+        CycleCase{"ReloadWhileBolting", false, 2, 0, 29, CycleCase::Reload, 1.0, 0.1f, 2, 0, 29, 0, 0},
+        CycleCase{"ReloadWhileReloading", false, 4, 0, 0, CycleCase::Reload, 1.0, 0.5f, 4, 0, 0, 0, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct ReloadCase {
@@ -303,8 +305,8 @@ TEST_F(FireCycle, SpreadAddsWholeThousandthsWithinItsBound) {
             const float r1 = f.x / f.z * z * 1000.0f;
             const float r2 = f.y / f.z * z * 1000.0f;
             const bool whole = std::abs(r1 - std::round(r1)) < 0.02f && std::abs(r2 - std::round(r2)) < 0.02f;
-            const bool inside = std::round(r1) >= -3.0f && std::round(r1) < 3.0f && std::round(r2) >= -3.0f &&
-                                std::round(r2) < 3.0f;
+            const bool inside =
+                std::round(r1) >= -3.0f && std::round(r1) < 3.0f && std::round(r2) >= -3.0f && std::round(r2) < 3.0f;
             if (whole && inside) {
                 fits = true;
                 sideways.insert(static_cast<int>(std::round(r1)));

@@ -63,8 +63,9 @@ TEST_P(TimeScale, ThePausesOwnResumeIsNotUndoneEither) {
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, TimeScale, ::testing::Bool(),
-                         [](const auto& param_info) { return param_info.param ? "ManagerAfterRifle" : "ManagerBeforeRifle"; });
+INSTANTIATE_TEST_SUITE_P(Order, TimeScale, ::testing::Bool(), [](const auto& param_info) {
+    return param_info.param ? "ManagerAfterRifle" : "ManagerBeforeRifle";
+});
 
 using GoneObjects = RifleRig;
 

@@ -26,10 +26,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Statics.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/input/Input.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/mission/MGameManager.h"
 #include "game/weapon/ballistics/TimeManager.h"
@@ -180,9 +180,7 @@ protected:
 
     void frames(int count, double seconds = kFrame) { engine.runFrames(count, seconds); }
     // Frames until `seconds` of real time have passed.
-    void realSeconds(double seconds, double frame = kFrame) {
-        frames(static_cast<int>(seconds / frame + 0.5), frame);
-    }
+    void realSeconds(double seconds, double frame = kFrame) { frames(static_cast<int>(seconds / frame + 0.5), frame); }
     double now() const { return engine.time().time(); }
     float timeScale() const { return engine.time().timeScale(); }
 
