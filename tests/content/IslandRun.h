@@ -20,11 +20,20 @@ protected:
     testing_support::Result result;
 
     // Runs the island for `seconds` at `fps` frames per second with `script`.
-    void play(const std::string& script, double seconds, int fps = 60) {
+    void play(const std::string& script, double seconds, int fps = 60) { runScene("DinoIsland", script, seconds, fps); }
+
+    // Runs `scene` the same way, `extra` being more run arguments; the run's dumps and log
+    // lines are added to those of earlier runs.
+    void runScene(const std::string& scene, const std::string& script, double seconds, int fps,
+                  const std::vector<std::string>& extra = {}) {
         const auto file = dir / "island.txt";
         std::ofstream(file) << script;
-        result = sniper({"run", "DinoIsland", "--store", store.string(), "--input", file.string(), "--fps",
-                         std::to_string(fps), "--seconds", std::to_string(seconds), "--jsonl"});
+        std::vector<std::string> args{
+            "run",         scene,   "--store",           store.string(), "--input",
+            file.string(), "--fps", std::to_string(fps), "--seconds",    std::to_string(seconds),
+            "--jsonl"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        result = sniper(args);
         std::istringstream lines(result.out);
         for (std::string line; std::getline(lines, line);) {
             auto j = nlohmann::json::parse(line);
