@@ -6,9 +6,9 @@ namespace eng {
 
 StoreService::~StoreService() { release(); }
 
-KeyValueStore& StoreService::open(std::filesystem::path file) {
+KeyValueStore& StoreService::open(const std::filesystem::path& file) {
     release();
-    owned_ = std::make_unique<KeyValueStore>(std::move(file), &engine_.log(), KeyValueStore::Sharing::Game);
+    owned_ = std::make_unique<KeyValueStore>(file, &engine_.log(), KeyValueStore::Sharing::Game);
     install(*owned_);
     return *owned_;
 }

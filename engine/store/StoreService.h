@@ -27,7 +27,7 @@ public:
     StoreService(const StoreService&) = delete;
     StoreService& operator=(const StoreService&) = delete;
 
-    KeyValueStore& open(std::filesystem::path file);
+    KeyValueStore& open(const std::filesystem::path& file);
     void attach(KeyValueStore& store);
     KeyValueStore* store() const { return store_; }
 
