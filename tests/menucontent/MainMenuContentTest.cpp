@@ -247,7 +247,7 @@ TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
     const std::string key = "Gun" + std::to_string(c.rifle);
     const std::string coinLine = "$ " + std::to_string(c.coins);
 
-    // The picked rifle, locked: its specification, its price, the buy button.
+    // The picked rifle, locked: its stats panel, its price, the buy button.
     EXPECT_EQ(statik(0, "Guns_Selection_GZ1.g_no"), c.rifle);
     EXPECT_EQ(object(0, "Canvas/Shop/Stats" + std::to_string(c.rifle), "active"), true);
     EXPECT_EQ(object(0, "Canvas/Shop/Price", "text"), c.priceText);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/OperationBinding.h"
 
 HuntOrgan HuntLevelRules::organOf(int levelIndex) {
     if (levelIndex <= kLastBuiltLevel) {
@@ -35,4 +37,20 @@ std::string HuntLevelRules::numberText(float value) {
 void HuntLevelRules::reportMissing(eng::Log& log, const char* what, int index, std::size_t size) {
     log.error(std::string(what) + ": no entry " + std::to_string(index) + " (the table has " + std::to_string(size) +
               "); using a safe default");
+}
+
+void HuntLevelRules::placePlayer(eng::GameObject& player, const std::vector<eng::Ref<eng::GameObject>>& points,
+                                 int index, eng::Log& log, const char* what) {
+    if (eng::GameObject* start = entry(points, index, eng::Ref<eng::GameObject>{}, log, what).get()) {
+        player.transform().setPosition(start->transform().position());
+        player.transform().setRotation(start->transform().rotation());
+    }
+    player.setActive(true);
+}
+
+eng::GameObject* HuntLevelRules::playerAt(eng::Engine& engine, const std::string& path, eng::Log& log,
+                                          const char* operation) {
+    eng::GameObject* player = eng::findObjectByPath(engine, path);
+    if (!player) log.error(std::string(operation) + ": no object at \"" + path + "\"");
+    return player;
 }

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace eng {
+class Engine;
+class GameObject;
 class Log;
-}
+}  // namespace eng
 
 enum class HuntOrgan { Heart, Lungs, Brain };
 
@@ -30,4 +34,13 @@ struct HuntLevelRules {
         return fallback;
     }
     static void reportMissing(eng::Log& log, const char* what, int index, std::size_t size);
+
+    // The hunt and mission-level controllers' ActiveMainPlayer: `player` goes to start point
+    // `index` of `points` (it stays where it is, with one line naming `what`, when there is no
+    // such point) and is shown.
+    static void placePlayer(eng::GameObject& player, const std::vector<eng::Ref<eng::GameObject>>& points, int index,
+                            eng::Log& log, const char* what);
+    // The object at `path`, or null with one error line naming `operation`.
+    static eng::GameObject* playerAt(eng::Engine& engine, const std::string& path, eng::Log& log,
+                                     const char* operation);
 };

@@ -124,21 +124,13 @@ void LevelsContoller_GZ1::gatherOrgans() {
 }
 
 void LevelsContoller_GZ1::ActiveMainPlayer(eng::GameObject& player) {
-    eng::GameObject* start = HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(),
-                                                   "LevelsContoller_GZ1.PlayerPostions")
-                                 .get();
-    if (start) {
-        player.transform().setPosition(start->transform().position());
-        player.transform().setRotation(start->transform().rotation());
-    }
-    player.setActive(true);
+    HuntLevelRules::placePlayer(player, PlayerPostions, PlayerPosNo, log(), "LevelsContoller_GZ1.PlayerPostions");
     MainPlayer = &player;
 }
 
 void LevelsContoller_GZ1::ActiveMainPlayerAt(const std::string& playerPath) {
-    if (eng::GameObject* player = eng::findObjectByPath(engine(), playerPath)) {
+    if (eng::GameObject* player =
+            HuntLevelRules::playerAt(engine(), playerPath, log(), "LevelsContoller_GZ1.ActiveMainPlayer")) {
         ActiveMainPlayer(*player);
-    } else {
-        log().error("LevelsContoller_GZ1.ActiveMainPlayer: no object at \"" + playerPath + "\"");
     }
 }

@@ -60,21 +60,13 @@ void MissionController::EnemyGenerator(int TargetIndex) {
 }
 
 void MissionController::ActiveMainPlayer(eng::GameObject& player) {
-    eng::GameObject* start = HuntLevelRules::entry(PlayerPostions, PlayerPosNo, eng::Ref<eng::GameObject>{}, log(),
-                                                   "MissionController.PlayerPostions")
-                                 .get();
-    if (start) {
-        player.transform().setPosition(start->transform().position());
-        player.transform().setRotation(start->transform().rotation());
-    }
-    player.setActive(true);
+    HuntLevelRules::placePlayer(player, PlayerPostions, PlayerPosNo, log(), "MissionController.PlayerPostions");
     MainPlayer = &player;
 }
 
 void MissionController::ActiveMainPlayerAt(const std::string& playerPath) {
-    if (eng::GameObject* player = eng::findObjectByPath(engine(), playerPath)) {
+    if (eng::GameObject* player =
+            HuntLevelRules::playerAt(engine(), playerPath, log(), "MissionController.ActiveMainPlayer")) {
         ActiveMainPlayer(*player);
-    } else {
-        log().error("MissionController.ActiveMainPlayer: no object at \"" + playerPath + "\"");
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The rifle shop of the level screens: steps through the rifle models, shows each one's
-// specification panel, its lock and price, and buys it with coins. The shown rifle is `g_no`,
+// stats panel, its lock and price, and buys it with coins. The shown rifle is `g_no`,
 // which the hunt scene reads to hand the player that rifle.
 //
 //   rifle   key      price          price text        owned when
