@@ -15,13 +15,6 @@
 
 namespace app {
 
-std::string objectPath(const eng::GameObject& o) {
-    std::string path = o.name();
-    for (const eng::Transform* t = o.transform().parent(); t; t = t->parent())
-        path.insert(0, "/").insert(0, t->gameObject().name());
-    return path;
-}
-
 namespace {
 
 constexpr int kLevels = HuntLevelRules::kLevelCount;

@@ -23,9 +23,6 @@ class GameObject;
 
 namespace app {
 
-// "Parent/Child/Object": the object's path from its root.
-std::string objectPath(const eng::GameObject& object);
-
 // One line per problem: "FILE: OBJECT PATH:KIND: what".
 std::vector<std::string> checkGameRules(const eng::Engine& engine, const std::string& file);
 

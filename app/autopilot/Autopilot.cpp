@@ -46,14 +46,6 @@ const Zone& zoneFor(int level) {
 // Missions ask for no zone: the head fells any animal with one shot.
 const Zone& zoneOf(PlayMode mode, int level) { return mode == PlayMode::Missions ? kHead : zoneFor(level); }
 
-// The object's path from its scene root, "Missions/Mission 2/M2 Wolf 1".
-std::string pathOf(const eng::GameObject& object) {
-    std::string path = object.name();
-    for (const eng::Transform* t = object.transform().parent(); t; t = t->parent())
-        path.insert(0, "/").insert(0, t->gameObject().name());
-    return path;
-}
-
 bool isLockColour(const glm::vec4& c) { return c == glm::vec4(0.0f, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
@@ -291,7 +283,7 @@ bool Autopilot::pickTarget() {
     for (DamageManager* animal : engine_.findObjectsOfType<DamageManager>()) {
         eng::GameObject& body = animal->gameObject();
         if (body.isScheduledForRemoval() || animal->IsDead() || animal->hp <= 0.0f) continue;
-        const std::string path = pathOf(body);
+        const std::string path = eng::objectPath(body);
         if (auto it = blockedUntil_.find(path); it != blockedUntil_.end() && it->second > now) continue;
         const char* child = zone.child;
         eng::Transform* part = body.transform().find(child);

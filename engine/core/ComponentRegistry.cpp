@@ -107,11 +107,7 @@ std::string objectPathOf(const Object* target) {
         if (auto* c = dynamic_cast<const Component*>(target)) object = &c->gameObject();
     }
     if (!object) return {};
-    std::string path = object->name();
-    for (const Transform* t = object->transform().parent(); t; t = t->parent()) {
-        path.insert(0, "/").insert(0, t->gameObject().name());
-    }
-    return path;
+    return objectPath(*object);
 }
 
 }  // namespace detail

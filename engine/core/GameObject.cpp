@@ -89,4 +89,12 @@ int GameObject::sendMessageUpwards(std::string_view operation, const Value& argu
     return received;
 }
 
+std::string objectPath(const GameObject& object) {
+    std::string path = object.name();
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        path.insert(0, "/").insert(0, t->gameObject().name());
+    }
+    return path;
+}
+
 }  // namespace eng

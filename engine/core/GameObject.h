@@ -157,6 +157,9 @@ T* Component::getComponent() const {
     return owner_->getComponent<T>();
 }
 
+// "Parent/Child/Object": the object's path from its scene root, as content and dumps name it.
+std::string objectPath(const GameObject& object);
+
 }  // namespace eng
 
 namespace eng {

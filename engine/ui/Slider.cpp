@@ -19,16 +19,6 @@ float Slider::constrain(float v) const {
     return std::clamp(std::round(v), wholeLo, wholeHi);
 }
 
-namespace {
-std::string pathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
-        path.insert(0, "/").insert(0, t->gameObject().name());
-    }
-    return path;
-}
-}  // namespace
-
 void Slider::apply(float v, bool notify) {
     const float next = constrain(v);
     if (next == value_) return;
@@ -59,7 +49,7 @@ void Slider::announce() {
 void Slider::reportDisagreement() {
     if (reportedDisagreement_) return;
     reportedDisagreement_ = true;
-    log().error("slider '" + pathOf(gameObject()) + "': its listeners keep changing the value; stopped after " +
+    log().error("slider '" + objectPath(gameObject()) + "': its listeners keep changing the value; stopped after " +
                 std::to_string(kMaxAnnouncements) + " announcements at " + std::to_string(value_));
 }
 
