@@ -35,6 +35,11 @@ void Input::setMap(const InputMap& map) {
         map_.keyAxes[name] = {canonical(keys.positive, where), canonical(keys.negative, where)};
     }
     map_.motionAxes = map.motionAxes;
+    map_.stickAxes = map.stickAxes;
+    for (const auto& [name, keys] : map.pressAxes) {
+        const std::string where = "press axis '" + name + "'";
+        map_.pressAxes[name] = {canonical(keys.positive, where), canonical(keys.negative, where)};
+    }
     for (const auto& entry : map_.buttons) updateMerged(entry.first);
 }
 
@@ -106,6 +111,7 @@ void Input::apply(const InputEvent& event) {
         case T::MouseMove: mouseMotion_ += glm::vec2(event.x, event.y); return;
         case T::MouseWheel: wheel_ += event.y; return;
         case T::Axis: axes_[event.name] = event.x; return;
+        case T::Stick: sticks_[event.name] = event.x; return;
     }
 }
 
@@ -176,21 +182,46 @@ float Input::virtualAxis(std::string_view name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
+float Input::stick(std::string_view stickAxis) const {
+    auto it = sticks_.find(stickAxis);
+    return it == sticks_.end() ? 0.0f : it->second;
+}
+
+float Input::gamepadPart(std::string_view name, bool& mapped) const {
+    float sum = 0.0f;
+    if (auto it = map_.stickAxes.find(name); it != map_.stickAxes.end()) {
+        mapped = true;
+        const float dt = engine_.time().unscaledDeltaTime();
+        for (const auto& s : it->second) sum += stick(s.stick) * s.scale * (s.perSecond ? dt : 1.0f);
+    }
+    if (auto it = map_.pressAxes.find(name); it != map_.pressAxes.end()) {
+        mapped = true;
+        const auto anyPressed = [&](const std::vector<std::string>& keys) {
+            return std::any_of(keys.begin(), keys.end(),
+                               [&](const std::string& k) { return read(findKey(k), Edge::Pressed); });
+        };
+        sum += (anyPressed(it->second.positive) ? 1.0f : 0.0f) - (anyPressed(it->second.negative) ? 1.0f : 0.0f);
+    }
+    return sum;
+}
+
 float Input::axis(std::string_view name) const {
     const float touch = virtualAxis(name);
+    bool mapped = false;
+    const float pad = gamepadPart(name, mapped);
     if (auto it = map_.keyAxes.find(name); it != map_.keyAxes.end()) {
         const float keys = (anyHeld(it->second.positive) ? 1.0f : 0.0f) - (anyHeld(it->second.negative) ? 1.0f : 0.0f);
-        return std::clamp(keys + touch, -1.0f, 1.0f);
+        return std::clamp(keys + touch + pad, -1.0f, 1.0f);
     }
     if (auto it = map_.motionAxes.find(name); it != map_.motionAxes.end()) {
         switch (it->second) {
-            case InputMap::Motion::MouseX: return mouseMotion_.x * mouseScale_ + touch;
-            case InputMap::Motion::MouseY: return mouseMotion_.y * mouseScale_ + touch;
-            case InputMap::Motion::Wheel: return wheel_ * wheelScale_ + touch;
+            case InputMap::Motion::MouseX: return mouseMotion_.x * mouseScale_ + touch + pad;
+            case InputMap::Motion::MouseY: return mouseMotion_.y * mouseScale_ + touch + pad;
+            case InputMap::Motion::Wheel: return wheel_ * wheelScale_ + touch + pad;
         }
     }
-    if (!axes_.contains(name)) reportUnknown("axis", name);
-    return touch;
+    if (!mapped && !axes_.contains(name)) reportUnknown("axis", name);
+    return touch + pad;
 }
 
 void Input::reportUnknown(std::string_view what, std::string_view name) const {

@@ -23,7 +23,9 @@
 //   a motion axis of the map: this frame's mouse motion in pixels x mouse scale (default 0.1)
 //                 or wheel notches x wheel scale (default 1), plus the virtual axis of its
 //                 name (a touch look pad), not clamped;
-//   any other name reads its virtual axis.
+//   either kind also adds its gamepad sticks (stickAxes: value x scale, x the real frame time
+//                 for a rate) and its press steps (pressAxes: +-1 in the frame a key goes down);
+//   any other name reads its virtual axis (plus sticks and press steps mapped to it).
 // Buttons: a button of the map is pressed by its keys and by the virtual button of its name;
 // any other name is a virtual button only. A merged button is one switch: held while any of
 // its sources is held, pressed in the frame the first source goes down, released in the frame
@@ -59,6 +61,7 @@ public:
     bool keyPressed(std::string_view name) const;           // this frame
     bool keyReleased(std::string_view name) const;          // this frame
     glm::vec2 mouseMotion() const { return mouseMotion_; }  // pixels this frame
+    float stick(std::string_view stickAxis) const;          // as the gamepad last reported it
 
     // ---- on-screen controls (take effect at the next frame start) ----
     void setVirtualButton(const std::string& name, bool down);
@@ -106,6 +109,8 @@ private:
     bool key(std::string_view name, Edge edge) const;
     const Switch* findKey(const std::string& canonical) const;
     void reportUnknown(std::string_view what, std::string_view name) const;
+    // The sticks and press steps mapped to an axis; `mapped` tells whether any are.
+    float gamepadPart(std::string_view name, bool& mapped) const;
 
     Engine& engine_;
     std::multimap<double, InputEvent> queue_;             // equal times keep their push order
@@ -114,6 +119,7 @@ private:
     std::map<std::string, Switch, std::less<>> merged_;   // named buttons: keys and virtual as one
     InputMap map_;                                        // key names canonical
     std::map<std::string, float, std::less<>> axes_;      // virtual axes
+    std::map<std::string, float, std::less<>> sticks_;    // gamepad stick axes
     glm::vec2 mouseMotion_{0.0f};
     float wheel_ = 0.0f;
     float mouseScale_ = 0.1f;

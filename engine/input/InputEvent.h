@@ -17,6 +17,8 @@ struct InputEvent {
         MouseMove,   // x, y: motion in pixels (x right, y up)
         MouseWheel,  // y: wheel notches, positive away from the player
         Axis,        // virtual axis `name` takes the value x until set again
+        Stick,       // gamepad stick axis `name` ("leftx", "lefty", "rightx", "righty") takes the
+                     // value x (-1..1, y up, dead zone already taken out) until set again
     };
 
     Type type = Type::KeyDown;
@@ -33,6 +35,9 @@ struct InputEvent {
     static InputEvent mouseMove(float dx, float dy) { return {Type::MouseMove, {}, dx, dy}; }
     static InputEvent wheel(float notches) { return {Type::MouseWheel, {}, 0.0f, notches}; }
     static InputEvent axis(std::string axisName, float value) { return {Type::Axis, std::move(axisName), value, 0.0f}; }
+    static InputEvent stick(std::string stickAxis, float value) {
+        return {Type::Stick, std::move(stickAxis), value, 0.0f};
+    }
 };
 
 // An event and the real time (seconds) at which it is due.

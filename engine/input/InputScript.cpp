@@ -107,6 +107,17 @@ Outcome readAxis(const Words& w) {
     return {InputEvent::axis(join(w, 2, w.size() - 1), static_cast<float>(*value)), {}};
 }
 
+// A gamepad stick axis and where it stands, -1..1.
+Outcome readStick(const Words& w) {
+    static constexpr std::string_view kSticks[] = {"leftx", "lefty", "rightx", "righty"};
+    const auto value = w.size() == 4 ? number(w[3]) : std::nullopt;
+    if (!value || std::find(std::begin(kSticks), std::end(kSticks), w[2]) == std::end(kSticks) || *value < -1.0 ||
+        *value > 1.0) {
+        return fail("expected 'stick leftx|lefty|rightx|righty <value -1..1>'");
+    }
+    return {InputEvent::stick(std::string(w[2]), static_cast<float>(*value)), {}};
+}
+
 std::optional<long long> wholeNumber(std::string_view word) {
     long long v = 0;
     const auto* end = word.data() + word.size();
@@ -257,15 +268,16 @@ Line readLine(const Words& w) {
         if (out.error.empty()) out.action = std::move(action);
         return out;
     }
-    if (w[1] != "key" && w[1] != "button" && w[1] != "mouse" && w[1] != "axis") {
+    if (w[1] != "key" && w[1] != "button" && w[1] != "mouse" && w[1] != "axis" && w[1] != "stick") {
         out.error = "unknown event or action '" + std::string(w[1]) +
-                    "' (key, button, mouse, axis, click, call, static, store, aim, activate, load, timescale, "
+                    "' (key, button, mouse, axis, stick, click, call, static, store, aim, activate, load, timescale, "
                     "wallclock, dump)";
         return out;
     }
     Outcome o = w[1] == "key"      ? readKey(w)
                 : w[1] == "button" ? readButton(w)
                 : w[1] == "mouse"  ? readMouse(w)
+                : w[1] == "stick"  ? readStick(w)
                                    : readAxis(w);
     if (!o.error.empty()) {
         if (w[1] == "key" && o.error.rfind("unknown key", 0) == 0) out.unknownKey = join(w, 3, w.size());

@@ -16,6 +16,8 @@
 //   0.25 mouse down left        0.35 mouse up right       (left, right, middle)
 //   0.60 mouse wheel -1         (notches)
 //   0.70 axis Horizontal 0.5    (an on-screen axis, held until set again; names may have spaces)
+//   0.80 stick rightx 0.6       (a gamepad stick axis: leftx, lefty, rightx, righty, -1..1, y up,
+//                                held until set again; gamepad buttons are keys, "Gamepad A")
 //
 // Actions (run by the scenario runner at the end of the first frame whose real time reaches
 // their time; see engine/script/ScenarioRunner.h). PATH is an object path from a scene root,

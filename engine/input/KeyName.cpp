@@ -19,10 +19,13 @@ std::string squeeze(std::string_view name) {
 }
 
 constexpr std::string_view kNamed[] = {
-    "space",        "return",  "escape",   "tab",       "backspace",  "leftshift",  "rightshift", "leftcontrol",
-    "rightcontrol", "leftalt", "rightalt", "up",        "down",       "left",       "right",      "f1",
-    "f2",           "f3",      "f4",       "f5",        "f6",         "f7",         "f8",         "f9",
-    "f10",          "f11",     "f12",      "mouseleft", "mouseright", "mousemiddle"};
+    "space", "return", "escape", "tab", "backspace", "leftshift", "rightshift", "leftcontrol", "rightcontrol",
+    "leftalt", "rightalt", "up", "down", "left", "right", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10",
+    "f11", "f12", "mouseleft", "mouseright", "mousemiddle",
+    // gamepad buttons (the triggers are buttons too, pressed past half way)
+    "gamepada", "gamepadb", "gamepadx", "gamepady", "gamepadback", "gamepadstart", "gamepadguide",
+    "gamepadleftshoulder", "gamepadrightshoulder", "gamepadleftstick", "gamepadrightstick", "gamepaddpadup",
+    "gamepaddpaddown", "gamepaddpadleft", "gamepaddpadright", "gamepadlefttrigger", "gamepadrighttrigger"};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kAliases = {{
     {"enter", "return"},
