@@ -23,7 +23,7 @@ void GameObject::setLayer(int layer) {
         return;
     }
     layer_ = layer;
-    ++Transform::changes_;  // what a ray sees has changed, as after a move
+    transform_->noteChange();  // what a ray sees has changed, as after a move
 }
 
 bool GameObject::activeInHierarchy() const {

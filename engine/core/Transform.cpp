@@ -71,23 +71,43 @@ bool Transform::acceptable(bool finite, const char* what) {
     return false;
 }
 
+void Transform::noteChange() {
+    ++changes_;
+    if (noted_) return;
+    if (NodeChanges* changes = engine().findService<NodeChanges>()) changes->note(*this);
+}
+
+NodeChanges::~NodeChanges() { clear(); }
+
+void NodeChanges::note(Transform& node) {
+    node.noted_ = true;
+    nodes_.emplace_back(&node);
+}
+
+void NodeChanges::clear() {
+    for (const Ref<Transform>& node : nodes_) {
+        if (Transform* t = node.get()) t->noted_ = false;
+    }
+    nodes_.clear();
+}
+
 void Transform::setLocalPosition(glm::vec3 p) {
     if (!acceptable(finite(p), "position")) return;
     localPosition_ = p;
-    ++changes_;
+    noteChange();
 }
 
 void Transform::setLocalRotation(glm::quat q) {
     if (!acceptable(finite(q), "rotation")) return;
     const float length = glm::length(q);
     localRotation_ = length > 1e-12f && std::isfinite(length) ? q / length : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    ++changes_;
+    noteChange();
 }
 
 void Transform::setLocalScale(glm::vec3 s) {
     if (!acceptable(finite(s), "scale")) return;
     localScale_ = s;
-    ++changes_;
+    noteChange();
 }
 
 Transform::Transform(const Transform& other)
@@ -168,7 +188,7 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 void Transform::detachFromParent() {
     if (!parent_) return;
-    ++changes_;
+    noteChange();
     ++hierarchyChanges_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -192,7 +212,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     const glm::vec3 worldScale = lossyScale();
     detachFromParent();
     parent_ = newParent;
-    ++changes_;
+    noteChange();
     ++hierarchyChanges_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {

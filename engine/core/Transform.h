@@ -13,8 +13,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineService.h"
+#include "engine/core/Object.h"
 
 namespace eng {
+
+class NodeChanges;
 
 class Transform final : public Component {
 public:
@@ -84,12 +88,18 @@ public:
     // whether the hierarchy changed.
     static std::uint64_t hierarchyChangeCount() { return hierarchyChanges_; }
 
+    // Whether this node is in its engine's NodeChanges list, waiting to be taken.
+    bool changeNoted() const { return noted_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     friend class SceneObjects;
+    friend class NodeChanges;
     void detachFromParent();
     bool acceptable(bool finite, const char* what);
+    // Counts the change and notes the node in its engine's NodeChanges, if there is one.
+    void noteChange();
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -97,8 +107,33 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool reportedNonFinite_ = false;
+    bool noted_ = false;  // in NodeChanges until it is taken
     static inline std::uint64_t changes_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 0;
+};
+
+// The scene nodes of one engine whose local placement, parent or object layer changed since
+// the list was last taken, each listed once: a layer that caches world placements (physics)
+// makes it with `engine.service<NodeChanges>()` and then looks only under these nodes, not at
+// every node it knows. Without one, nodes note nothing. Removed nodes read empty in the list.
+class NodeChanges final : public EngineService {
+public:
+    explicit NodeChanges(Engine& /*engine*/) {}
+    ~NodeChanges() override;
+    NodeChanges(const NodeChanges&) = delete;
+    NodeChanges& operator=(const NodeChanges&) = delete;
+
+    // The nodes noted since the last clear, in the order they first changed. While they are
+    // listed, each reads `changeNoted()`, so a reader can tell that a parent was noted too.
+    const std::vector<Ref<Transform>>& nodes() const { return nodes_; }
+    bool empty() const { return nodes_.empty(); }
+    // Empties the list; the nodes note their next change again.
+    void clear();
+
+private:
+    friend class Transform;
+    void note(Transform& node);
+    std::vector<Ref<Transform>> nodes_;
 };
 
 // Rotation whose forward axis points along `direction` (any length but zero).

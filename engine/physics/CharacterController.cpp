@@ -139,7 +139,6 @@ std::uint8_t CharacterController::move(glm::vec3 motion) {
     auto& physics = engine().service<Physics>();
     if (!attached()) {  // not taking part: moves freely
         transform().setPosition(transform().position() + motion);
-        physics.markMoved();
         return flags_ = kCollidedNone;
     }
     physics.prepare();
@@ -158,7 +157,6 @@ std::uint8_t CharacterController::move(glm::vec3 motion) {
     for (int i = 0; i < steps; ++i) position = subStep(pose, position, motion / static_cast<float>(steps), flags);
     transform().setPosition(position);
     physics.sync(*this, false);
-    physics.markMoved();
     const float dt = time().deltaTime();
     velocity_ = dt > 0.0f ? (position - start) / dt : glm::vec3(0.0f);
     flags_ = flags;

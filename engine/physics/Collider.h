@@ -97,6 +97,7 @@ private:
     std::array<detail::PoseChainNode, detail::kPoseChainNodes> chain_{};
     int chainLength_ = 0;               // 0: not taken, or the chain is deeper than kPoseChainNodes
     std::uint64_t chainHierarchy_ = 0;  // Transform::hierarchyChangeCount() when taken
+    std::uint64_t syncedPass_ = 0;      // the service's sync pass that last took it
 };
 
 }  // namespace eng

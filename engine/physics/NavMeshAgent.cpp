@@ -86,7 +86,6 @@ void NavMeshAgent::warp(glm::vec3 position) {
     transform().setPosition(onGround(position));
     velocity_ = glm::vec3(0.0f);
     pace_ = 0.0f;
-    engine().service<Physics>().markMoved();
     if (hasPath_) plan();
 }
 
@@ -160,7 +159,6 @@ void NavMeshAgent::Update() {
     walk(std::min(pace_ * dt, left), direction);
     velocity_ = direction * pace_;
     turnToward(velocity_, dt);
-    engine().service<Physics>().markMoved();
 }
 
 }  // namespace eng

@@ -32,7 +32,7 @@ Transform* RaycastHit::transform() const { return collider ? &collider->transfor
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
-Physics::Physics(Engine& engine) : engine_(engine) {}
+Physics::Physics(Engine& engine) : engine_(engine), nodeChanges_(engine.service<NodeChanges>()) {}
 
 Physics::~Physics() {
     for (Collider* c : colliders_) c->physics_ = nullptr;
@@ -68,6 +68,7 @@ void Physics::attach(Collider& c) {
     c.id_ = world_.add(d);
     c.physics_ = this;
     colliders_.push_back(&c);
+    listsStale_ = true;
 }
 
 void Physics::detach(Collider& c) {
@@ -77,6 +78,7 @@ void Physics::detach(Collider& c) {
     c.physics_ = nullptr;
     c.body_.reset();
     if (auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) colliders_.erase(it);
+    listsStale_ = true;
 }
 
 void Physics::attach(Rigidbody& b) {
@@ -84,7 +86,7 @@ void Physics::attach(Rigidbody& b) {
     b.attached_ = true;
     bodies_.push_back(&b);
     ++bodiesVersion_;
-    stale_ = true;  // its colliders now move with it
+    fullSync_ = true;  // its colliders now move with it
 }
 
 void Physics::detach(Rigidbody& b) {
@@ -92,7 +94,7 @@ void Physics::detach(Rigidbody& b) {
     b.attached_ = false;
     if (auto it = std::find(bodies_.begin(), bodies_.end(), &b); it != bodies_.end()) bodies_.erase(it);
     ++bodiesVersion_;
-    stale_ = true;
+    fullSync_ = true;
 }
 
 Collider* Physics::colliderOf(ColliderId id) const {
@@ -102,7 +104,9 @@ Collider* Physics::colliderOf(ColliderId id) const {
 // ---- sync ----
 
 void Physics::refreshBody(Collider& c) {
-    c.body_ = c.attachedRigidbody();
+    Rigidbody* body = c.attachedRigidbody();
+    if (c.body_.get() != body) listsStale_ = true;
+    c.body_ = body;
     c.bodiesSeen_ = bodiesVersion_;
     c.hierarchySeen_ = Transform::hierarchyChangeCount();
 }
@@ -177,6 +181,7 @@ void Physics::sync(Collider& c, bool checkBody) {
     if (c.isTrigger != c.syncedTrigger_) {
         world_.setTrigger(c.id_, c.isTrigger);
         c.syncedTrigger_ = c.isTrigger;
+        listsStale_ = true;
     }
 }
 
@@ -187,9 +192,76 @@ void Physics::syncChangedSizes() {
 }
 
 void Physics::syncTransforms() {
-    stale_ = false;
-    for (Collider* c : colliders_) sync(*c, true);
-    syncedChanges_ = Transform::changeCount();
+    fullSync_ = false;
+    nodeChanges_.clear();
+    ++syncPass_;
+    for (Collider* c : colliders_) {
+        c->syncedPass_ = syncPass_;
+        sync(*c, true);
+    }
+}
+
+void Physics::syncChangedNodes() {
+    ++syncPass_;
+    for (const Ref<Transform>& noted : nodeChanges_.nodes()) {
+        Transform* node = noted.get();
+        if (!node) continue;  // removed since
+        // A node under another noted node is walked with that one.
+        bool under = false;
+        for (const Transform* p = node->parent(); p && !under; p = p->parent()) under = p->changeNoted();
+        if (!under) syncUnder(*node);
+    }
+    nodeChanges_.clear();
+}
+
+void Physics::syncUnder(Transform& node) {
+    for (const auto& component : node.gameObject().components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (!c || c->physics_ != this || c->syncedPass_ == syncPass_) continue;
+        c->syncedPass_ = syncPass_;
+        sync(*c, true);  // a new parent may bring another body
+    }
+    for (Transform* child : node.children()) syncUnder(*child);
+}
+
+void Physics::sortLists() {
+    if (!listsStale_) return;
+    listsStale_ = false;
+    ++listsVersion_;
+    bodyColliders_.clear();
+    triggers_.clear();
+    statics_.clear();
+    for (Collider* c : colliders_) {
+        if (c->syncedTrigger_) triggers_.push_back(c);
+        if (Rigidbody* b = c->body_.get()) {
+            if (b->listsVersion_ != listsVersion_) {
+                b->listsVersion_ = listsVersion_;
+                b->colliders_.clear();
+            }
+            b->colliders_.push_back(c);
+            bodyColliders_.push_back(c);
+        } else if (!c->syncedTrigger_) {
+            statics_.push_back(c);
+        }
+    }
+}
+
+std::size_t Physics::bodyColliderCount() {
+    prepare();
+    sortLists();
+    return bodyColliders_.size();
+}
+
+std::size_t Physics::triggerCount() {
+    prepare();
+    sortLists();
+    return triggers_.size();
+}
+
+std::size_t Physics::staticColliderCount() {
+    prepare();
+    sortLists();
+    return statics_.size();
 }
 
 // ---- queries ----
@@ -309,18 +381,18 @@ const std::vector<Physics::Contact>& Physics::solidContacts(const Shape& shape, 
 
 void Physics::fixedStep() {
     const float step = engine_.time().fixedDeltaTime();
-    syncTransforms();
-    for (Rigidbody* b : bodies_) {  // no game code runs in here, so the list holds still
+    prepare();
+    sortLists();
+    for (Rigidbody* b : bodies_) {  // no game code runs in here, so the lists hold still
         if (b->isKinematic) continue;
+        if (b->listsVersion_ != listsVersion_) b->colliders_.clear();  // claims no collider
         const glm::vec3 from = b->transform().position();
         b->integrate(step, gravity_);
         sweep(*b, from);
         sweepShapes(*b, from);
         pushOut(*b);
     }
-    for (Collider* c : colliders_) {
-        if (c->body_) sync(*c, false);
-    }
+    for (Collider* c : bodyColliders_) sync(*c, false);
     updateTriggers();
 }
 
@@ -339,8 +411,8 @@ void Physics::sweep(Rigidbody& body, glm::vec3 from) {
     f.mask = kAllLayers;
     f.hitTriggers = false;
     float reach = length;
-    for (Collider* c : colliders_) {
-        if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+    for (Collider* c : body.colliders_) {
+        if (c->isTrigger || c->synced_.isGround()) continue;
         f.ignore = c->id_;
         world_.raycastAll(c->synced_.centre, dir, reach, rayHits_, f);
         for (auto h = rayHits_.rbegin(); h != rayHits_.rend(); ++h) {  // nearest first
@@ -363,8 +435,8 @@ void Physics::sweepShapes(Rigidbody& body, glm::vec3 from) {
     const float length = glm::length(motion);
     if (!(length > 0.0f) || !std::isfinite(length)) return;
     float smallest = INFINITY;
-    for (Collider* c : colliders_) {
-        if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+    for (Collider* c : body.colliders_) {
+        if (c->isTrigger || c->synced_.isGround()) continue;
         const glm::vec3 size = boundsOf(c->synced_).size();
         smallest = std::min({smallest, size.x, size.y, size.z});
     }
@@ -374,8 +446,8 @@ void Physics::sweepShapes(Rigidbody& body, glm::vec3 from) {
     const int pieces = static_cast<int>(std::min(std::ceil(length / piece), 4096.0f));
     const auto touches = [&](float share) {
         const glm::vec3 offset = motion * share;
-        for (Collider* c : colliders_) {
-            if (c->body_.get() != &body || c->isTrigger || c->synced_.isGround()) continue;
+        for (Collider* c : body.colliders_) {
+            if (c->isTrigger || c->synced_.isGround()) continue;
             if (!solidContacts(transformed(c->synced_, glm::quat(1, 0, 0, 0), offset), c->id_).empty()) return true;
         }
         return false;
@@ -397,8 +469,8 @@ void Physics::sweepShapes(Rigidbody& body, glm::vec3 from) {
 
 // Pushes a body's solid colliders out of what they sank into.
 void Physics::pushOut(Rigidbody& body) {
-    for (Collider* c : colliders_) {
-        if (c->body_.get() != &body || c->isTrigger) continue;
+    for (Collider* c : body.colliders_) {
+        if (c->isTrigger) continue;
         for (int pass = 0; pass < 4; ++pass) {
             sync(*c, false);
             const auto& contacts = solidContacts(c->synced_, c->id_);
@@ -415,8 +487,7 @@ void Physics::pushOut(Rigidbody& body) {
 
 void Physics::updateTriggers() {
     contacts_.begin();
-    for (Collider* t : colliders_) {
-        if (!t->isTrigger) continue;
+    for (Collider* t : triggers_) {
         QueryFilter f;
         f.mask = kAllLayers;
         f.ignore = t->id_;

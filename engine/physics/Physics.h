@@ -14,11 +14,16 @@
 //      every active component of both objects (and of the body's object when a collider sits on a
 //      child of its Rigidbody), once per contact end and start (see TriggerContacts).
 //
-// Queries see the scene as it is: the service syncs before a query whenever any scene node
-// moved since the last sync (Transform::changeCount), after each pass of the frame (frame
-// start, physics step, Update, LateUpdate: layers and flags may have changed) and after its
-// own movers (character mover, navigation agent, waypoint mover) moved something; a collider
-// whose size fields or trigger flag changed is taken again before any query.
+// Queries see the scene as it is. Scene nodes note their own changes (placement, parent, the
+// object's layer: see NodeChanges), and before a query or a step the service takes again only
+// the colliders on and under the nodes noted since it last looked; every collider is taken
+// again only when bodies came, went, were enabled or disabled (which body claims a collider may
+// have changed anywhere). A collider whose size fields or trigger flag changed is taken again
+// before any query.
+//
+// The service keeps three lists beside the one of every collider (in the order they joined):
+// the colliders claimed by a body (each body also holds its own), the triggers, and the rest,
+// the still world; the body loops and the trigger pass walk only the list they need.
 //
 // Query contract (as PhysicsWorld): rays ignore colliders containing their start; `raycastAll`
 // lists every collider struck, FARTHEST FIRST (the last entry is the nearest); the default
@@ -74,8 +79,9 @@ public:
 
     // Reads every collider's placement now.
     void syncTransforms();
-    // Tells the service that objects moved, so the next query syncs first.
-    void markMoved() { stale_ = true; }
+    // Makes the next query or step read every collider again (the scene nodes tell their own
+    // moves: this is for a change they cannot see).
+    void markMoved() { fullSync_ = true; }
 
     // A solid contact of a shape with a collider that has no Rigidbody (the ground, rocks, trees,
     // animals moved by code, character movers).
@@ -93,12 +99,13 @@ public:
     Collider* colliderOf(ColliderId id) const;
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t triggerContactCount() const { return contacts_.size(); }
+    // The lists the body loops and the trigger pass walk (as of the last sync).
+    std::size_t bodyColliderCount();
+    std::size_t triggerCount();
+    std::size_t staticColliderCount();
 
     int order() const override { return kServiceOrderPhysics; }
-    void frameStart() override { stale_ = true; }
     void fixedStep() override;
-    void afterUpdate() override { stale_ = true; }
-    void afterLateUpdate() override { stale_ = true; }
 
 private:
     friend class Collider;
@@ -112,12 +119,18 @@ private:
     void refreshBody(Collider& c);
     void sync(Collider& c, bool checkBody);
     void prepare() {
-        if (stale_ || Transform::changeCount() != syncedChanges_) {
+        if (fullSync_) {
             syncTransforms();
         } else {
+            if (!nodeChanges_.empty()) syncChangedNodes();
             syncChangedSizes();
         }
     }
+    // Takes the colliders on and under the nodes noted since the last sync.
+    void syncChangedNodes();
+    void syncUnder(Transform& node);
+    // Files the colliders into the body, trigger and still lists again when that changed.
+    void sortLists();
     // Takes the shapes of colliders whose size fields or trigger flag code changed since the
     // last sync (a cheap check of a few numbers each, done before every query).
     void syncChangedSizes();
@@ -133,13 +146,18 @@ private:
 
     Engine& engine_;
     PhysicsWorld world_;
+    NodeChanges& nodeChanges_;
     std::vector<Collider*> colliders_;  // in the order they joined
+    // Filed from colliders_ (in its order) by sortLists.
+    std::vector<Collider*> bodyColliders_, triggers_, statics_;
+    bool listsStale_ = true;
+    std::uint64_t listsVersion_ = 0;  // counts the filings, so a body knows whether its list is current
+    std::uint64_t syncPass_ = 0;      // counts the syncs, so a collider under two noted nodes is taken once
     std::vector<Rigidbody*> bodies_;
     TriggerContacts contacts_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
-    bool stale_ = true;
-    std::uint64_t syncedChanges_ = 0;  // Transform::changeCount() at the last sync
+    bool fullSync_ = true;
     std::uint64_t bodiesVersion_ = 1;  // counts bodies coming and going
     std::vector<std::string> reported_;
     // Scratch, kept between calls.

@@ -15,11 +15,16 @@
 // surface (no bounce, no friction). Bodies do not collide with each other. A disabled body
 // does nothing and claims no colliders. Units: kilograms, metres, seconds; angular velocity in radians per second.
 // The inertia is that of a solid ball as wide as the body's colliders (at least 10 cm).
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 
 namespace eng {
+
+class Collider;
 
 enum class ForceMode {
     Force,           // newtons, applied over the next step
@@ -63,6 +68,10 @@ private:
     glm::vec3 torque_{0.0f};
     bool attached_ = false;
     bool reportedNonFinite_ = false;
+    // The colliders this body claims, in the order they joined, as the service last filed
+    // them (current while listsVersion_ is the service's).
+    std::vector<Collider*> colliders_;
+    std::uint64_t listsVersion_ = 0;
 };
 
 }  // namespace eng

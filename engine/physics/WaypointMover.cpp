@@ -48,7 +48,6 @@ void WaypointMover::startMove() {
         return;
     }
     transform().setPosition(points_[0]);
-    engine().service<Physics>().markMoved();
     target_ = 0;
     // Started by a waypoint event: the start point's events wait for the next Update, or an
     // event at waypoint 0 that starts the mover would call itself without end.
@@ -151,7 +150,6 @@ void WaypointMover::Update() {
         const int arrived = target_ < 0 ? -1 : target_;
         if (arrived < 0) advance();                 // reached the start of the path
         if (!reached(arrived < 0 ? 0 : arrived)) {  // gone, or started afresh by an event
-            if (self) engine().service<Physics>().markMoved();
             return;
         }
         idleHops = d > 0.0f ? 0 : idleHops + 1;
@@ -159,7 +157,6 @@ void WaypointMover::Update() {
     }
     transform().setPosition(position);
     if (orientToPath && glm::length(heading) > 0.0f) transform().setRotation(lookRotation(heading));
-    engine().service<Physics>().markMoved();
 }
 
 }  // namespace eng

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -144,4 +147,78 @@ TEST(Transform, NumbersThatAreNotFiniteAreRefusedWithOneLinePerNode) {
         node.transform().setPosition({4, 5, 6});  // good numbers still move it
         EXPECT_EQ(node.transform().position(), glm::vec3(4, 5, 6));
     }
+}
+
+// The engine's list of changed nodes: each change kind notes the node once, in order, until the
+// list is cleared; a removed node reads empty; without the list nothing is noted.
+TEST(Transform, NodesNoteEachKindOfChangeOnceUntilTaken) {
+    eng::Engine engine;
+    auto& a = engine.createObject("a");
+    auto& b = engine.createObject("b", &a);
+    auto& c = engine.createObject("c");
+    a.transform().setPosition({1, 0, 0});  // before there is a list: not noted
+    EXPECT_FALSE(a.transform().changeNoted());
+    auto& changes = engine.service<eng::NodeChanges>();
+    EXPECT_TRUE(changes.empty());
+
+    const auto noted = [&] {
+        std::vector<std::string> names;
+        for (const auto& n : changes.nodes()) names.push_back(n ? n->gameObject().name() : "(removed)");
+        changes.clear();
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Names expected;
+    } cases[] = {
+        {"position, twice",
+         [&] {
+             b.transform().setLocalPosition({0, 1, 0}), b.transform().translate({1, 0, 0});
+         },
+         {"b"}},
+        {"rotation",
+         [&] {
+             c.transform().rotate({0, 30, 0});
+         },
+         {"c"}},
+        {"scale",
+         [&] {
+             a.transform().setLocalScale({2, 2, 2});
+         },
+         {"a"}},
+        {"layer", [&] { c.setLayer(5); }, {"c"}},
+        {"a layer out of range changes nothing", [&] { c.setLayer(40); }, {}},
+        {"new parent (the world placement is kept: the same node)",
+         [&] { c.transform().setParent(&b.transform()); },
+         {"c"}},
+        {"leaving the parent", [&] { c.transform().setParent(nullptr, false); }, {"c"}},
+        {"two nodes, in the order they changed",
+         [&] {
+             c.transform().setPosition({0, 0, 5});
+             a.transform().setPosition({0, 0, 1});
+             c.transform().setPosition({0, 0, 6});
+         },
+         {"c", "a"}},
+        {"a refused number notes nothing",
+         [&] {
+             a.transform().setLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+         },
+         {}},
+        {"a node removed after its change reads empty",
+         [&] {
+             c.transform().setPosition({0, 0, 7});
+             engine.destroyImmediate(c);
+         },
+         {"(removed)"}},
+    };
+    for (const auto& k : cases) {
+        k.change();
+        EXPECT_EQ(noted(), k.expected) << k.what;
+        EXPECT_FALSE(a.transform().changeNoted() || b.transform().changeNoted()) << k.what << ": cleared";
+    }
+    b.transform().setLocalPosition({3, 3, 3});
+    EXPECT_TRUE(b.transform().changeNoted());
+    EXPECT_FALSE(a.transform().changeNoted()) << "the parent of a changed node is not noted itself";
 }
