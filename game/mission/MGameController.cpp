@@ -31,6 +31,7 @@ eng::GameObject* MGameController::CurrentMission(const char* caller) {
 }
 
 void MGameController::ActivateMission() {
+    outcome_ = Outcome::None;
     if (eng::GameObject* mission = CurrentMission("ActivateMission")) mission->setActive(true);
     UpdateAnimalKilledText();
 }
@@ -43,12 +44,17 @@ void MGameController::UpdateAnimalKilledText() {
 }
 
 void MGameController::MissoinComplete() {
+    if (outcome_ == Outcome::Failed) {
+        log().write("MGameController: the mission has failed; its last kill completes nothing");
+        return;
+    }
     // One completion per mission: a kill past the target while the dialog is on its way must not
     // bring a second dialog that would close the next mission and pay its reward again.
     if (isInvoking("ActivateMissionCompleteDialog")) {
         log().write("MGameController: the mission is already complete; its dialog is on its way");
         return;
     }
+    outcome_ = Outcome::Completed;
     invoke("ActivateMissionCompleteDialog", 3.0);
 }
 
@@ -58,6 +64,11 @@ void MGameController::ActivateMissionCompleteDialog() {
 }
 
 void MGameController::MissionFailed() {
+    if (outcome_ == Outcome::Completed) {
+        log().write("MGameController: the mission is complete; the player's death fails nothing");
+        return;
+    }
+    outcome_ = Outcome::Failed;
     if (playerDead.hasSubscribers()) playerDead.raise();
     Show(missionFailedDialog, true, "missionFailedDialog");
 }

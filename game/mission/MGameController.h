@@ -13,6 +13,10 @@
 //                            (mission object inactive, its animals removed; dialog shown)
 //   player health <= 0    -> MissionFailed: playerDead raised, failure dialog shown
 //
+// One outcome per mission, from its activation on: once the completion is on its way a death
+// changes nothing (no failure dialog under the completion, which pays and unlocks), and once
+// the mission failed a last kill (a bullet still in flight) completes nothing.
+//
 // A MissionNumber outside `missions` activates and deactivates nothing (logged once per call).
 // Every other empty reference is skipped, named in the log the first time.
 #include <string>
@@ -70,6 +74,7 @@ public:
     void MissoinComplete();
     void ActivateMissionCompleteDialog();
     // Raises playerDead (if anyone listens) and shows the failure dialog; time scale untouched.
+    // Each further call repeats both, unless the mission's completion came first.
     void MissionFailed();
     void ChangeWaterFollowCam();
     void ChangeWaterMainCamera();
@@ -84,6 +89,9 @@ private:
     void SeatPlayer();
     void TrackPlayerOnMiniMap();
     void Show(const eng::Ref<eng::GameObject>& object, bool shown, std::string_view field);
+
+    enum class Outcome { None, Completed, Failed };
+    Outcome outcome_ = Outcome::None;  // of the mission activated last
 
     SkippedRefs skipped_;
 };

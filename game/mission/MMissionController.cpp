@@ -20,7 +20,13 @@ void MMissionController::OnEnable() {
     PlaceAtSpawnPoints();
 }
 
+// A mission left (completed, or its scene gone) leaves no kills behind in the record: a stale
+// "one animal left" would put the next shot anywhere, a hunt level too, into the last-kill view.
+// The reward stays for the completion dialog.
 void MMissionController::OnDisable() {
+    MGameManager& record = MGameManager::Instance();
+    record.killedAnimalCount = 0;
+    record.totalAnimalToKill = 0;
     for (const auto& animal : spawnedObj) {
         if (eng::GameObject* spawned = animal.get(); spawned && !spawned->isScheduledForRemoval()) {
             engine().destroy(*spawned);

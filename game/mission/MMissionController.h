@@ -9,7 +9,8 @@
 //      last path are not spawned (one log line); an empty entry of either list is skipped;
 //   4. the player is put at playerSpawnPosition, the drone at droneSpawnPoint (position, then
 //      rotation; the drone's flight controller takes that point as its start).
-// Tear-down, each time it becomes inactive: every spawned animal that still exists is removed.
+// Tear-down, each time it becomes inactive: every spawned animal that still exists is removed,
+// and the record's kills and target go back to 0 (the reward stays for the completion dialog).
 // The player, the drone and the objective dialog are MGameController.Instance's.
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 //
 //   event                         | time scale | also
 //   ------------------------------+------------+-------------------------------------------
-//   becomes active                | 0          | interstitial of placement 2, when ads exist
-//   becomes inactive (or unloads) | 1          |
-//   Resume                        | 1          | the dialog hides
+//   becomes active                | 0 (a hold) | interstitial of placement 2, when ads exist
+//   becomes inactive (or unloads) | 1          | or the slow motion the hold kept (TimeManager)
+//   Resume                        | as above   | the dialog hides
 //   GoHome                        | 1          | "DinoMainMenu" loads through the scene loader
 //   Restart                       | (1 when the scene unloads) | "DinoIsland" again, through the loader
 #include "engine/core/Component.h"

@@ -71,4 +71,56 @@ TEST_F(IslandTimeJourney, TheStartFreezeLiftsAndALockedShotsSlowMotionEndsAtNorm
     EXPECT_NEAR(timerLeft(after) - timerLeft(dumps[6]), 1.0, 0.02);
 }
 
+// Pause in the middle of a locked shot's slow motion: the look-ahead's slow-motion requests and
+// the bullet's hand-back used to overwrite the pause's 0.001 within a few frames, so the bullet
+// scored and killed behind the pause panel. Now the pause holds for as long as the panel is up,
+// and resume gives the shot its slow motion back; the shot then ends as it would have.
+TEST_F(IslandTimeJourney, PauseDuringALockedShotsSlowMotionHoldsAndResumeRestoresIt) {
+    run("DinoIsland",
+        "1 click Canvas/Objective/Ok\n"
+        "2 aim Stag/Body\n"
+        "2.1 button down Fire1\n"
+        "2.2 button up Fire1\n"
+        "2.5 dump Timer TimeManager\n"
+        "2.6 click Canvas/Pause\n"
+        "2.7 dump Timer\n"
+        "5.5 dump Timer\n"
+        "6 click Canvas/Paused/Resume\n"
+        "6.1 dump Timer TimeManager\n"
+        "10 dump Timer\n",
+        10.5, 60);
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 5u);
+
+    const auto& flight = dumps[0];
+    ASSERT_EQ(object(flight, "Bullet", "active"), true);
+    const double slow = flight.at("timeScale").get<double>();
+    ASSERT_LT(slow, 0.02);
+
+    // Paused: the scale the pause wrote stays for the three seconds the panel is up; the bullet
+    // is still on its way and nothing was scored or killed.
+    for (const auto* paused : {&dumps[1], &dumps[2]}) {
+        SCOPED_TRACE(paused->at("t").dump());
+        EXPECT_EQ(object(*paused, "Canvas/Paused", "active"), true);
+        EXPECT_NEAR(paused->at("timeScale").get<double>(), 0.001, 1e-9);
+        EXPECT_EQ(object(*paused, "Bullet", "active"), true);
+        EXPECT_EQ(paused->at("statics").at("DamageManager.KilledAnimal"), 0);
+        EXPECT_EQ(paused->at("statics").at("bulletRayHit.Bullet_hitted"), false);
+    }
+    EXPECT_NEAR(timerLeft(dumps[1]), timerLeft(dumps[2]), 1e-6) << "the level clock stands";
+
+    // Resumed: slow motion again (not normal time), the bullet still flying.
+    const auto& resumed = dumps[3];
+    EXPECT_EQ(object(resumed, "Canvas/Paused", "active"), false);
+    EXPECT_EQ(object(resumed, "Bullet", "active"), true);
+    EXPECT_LT(resumed.at("timeScale").get<double>(), 0.02);
+    EXPECT_GT(resumed.at("timeScale").get<double>(), 0.001);
+
+    // The shot ends as unpaused shots do: the stag down, normal time.
+    const auto& after = dumps[4];
+    EXPECT_EQ(object(after, "Bullet", "path"), nullptr);
+    EXPECT_EQ(after.at("statics").at("DamageManager.KilledAnimal"), 1);
+    EXPECT_EQ(after.at("timeScale"), 1.0);
+}
+
 }  // namespace

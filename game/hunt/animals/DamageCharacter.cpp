@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/hunt/animals/HuntAnimalLinks.h"
 #include "game/hunt/animals/kit/ObjectiveTracker.h"
+#include "game/weapon/ballistics/TimeManager.h"
 
 void DamageCharacter::Start() {
     PlayerDied = false;
@@ -47,9 +48,10 @@ void DamageCharacter::Death() {
     }
     if (gameObject().compareTag("Player")) {
         PlayOnce(deadSound);
-        HuntAnimalLinks::LevelFailed();
+        const bool failed = HuntAnimalLinks::LevelFailed();
         PlayerDied = true;
-        time().setTimeScale(0.0f);
+        // A hunt completion already on its way stands (its wait runs on game time): no freeze.
+        if (failed) TimeManager::holdTimeScale(time(), 0.0f);
     }
     if (gameObject().compareTag("Enemy")) {
         ObjectiveTracker::NotifyEnemyKilled();

@@ -36,8 +36,11 @@ bool HuntAnimalLinks::HuntLevelRunning() { return hud() != nullptr; }
 
 void HuntAnimalLinks::HuntKill() { GamePlay_UI_Handler_GZ1::HuntAnimalKilled(); }
 
-void HuntAnimalLinks::LevelFailed() {
-    if (GamePlay_UI_Handler_GZ1* h = hud()) h->Level_Failed();
+bool HuntAnimalLinks::LevelFailed() {
+    GamePlay_UI_Handler_GZ1* h = hud();
+    if (!h) return true;
+    h->Level_Failed();
+    return !h->completionScheduled();
 }
 
 eng::GameObject* HuntAnimalLinks::HuntBloodImage(eng::GameObject& controller) {

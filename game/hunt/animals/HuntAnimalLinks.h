@@ -23,7 +23,9 @@ public:
     static bool HuntLevelRunning();
     // Counts one hunt kill and runs the HUD's result check.
     static void HuntKill();
-    static void LevelFailed();
+    // The HUD's failure; false when the level's outcome was already a completion (then the
+    // failure is not taken). Without a hunt HUD: true.
+    static bool LevelFailed();
     // The hunt HUD's blood image, from the HUD on `controller` (the "GameController" object).
     static eng::GameObject* HuntBloodImage(eng::GameObject& controller);
 };

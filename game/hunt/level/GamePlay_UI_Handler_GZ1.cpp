@@ -15,6 +15,7 @@
 #include "game/state/GlobalScripts.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/flow/SceneRoutes.h"
+#include "game/weapon/ballistics/TimeManager.h"
 
 eng::Ref<GamePlay_UI_Handler_GZ1> GamePlay_UI_Handler_GZ1::instance;
 
@@ -113,13 +114,13 @@ void GamePlay_UI_Handler_GZ1::OnTapPause() {
     Button_Click();
     show(pausedPanel, true, "pausedPanel");
     GlobalScripts::GameStarted = false;
-    time().setTimeScale(0.001f);
+    TimeManager::holdTimeScale(time(), 0.001f);
 }
 
 void GamePlay_UI_Handler_GZ1::OnTapResume() {
     Button_Click();
     GlobalScripts::GameStarted = true;
-    time().setTimeScale(1.0f);
+    TimeManager::endHold(time());  // 1, or the slow motion of a shot paused in mid-flight
     show(pausedPanel, false, "pausedPanel");
 }
 

@@ -105,6 +105,8 @@ public:
 
     // True once a completion or failure has been scheduled or shown in this scene.
     bool outcomeDecided() const { return completionScheduled_ || failureScheduled_; }
+    // True once a completion has been scheduled: the level is won, whatever comes after.
+    bool completionScheduled() const { return completionScheduled_; }
 
 private:
     void showRifle();

@@ -10,6 +10,7 @@
 #include "game/hunt/level/kit/HuntLinks.h"
 #include "game/state/GlobalScripts.h"
 #include "game/state/StoreKeys.h"
+#include "game/weapon/ballistics/TimeManager.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void GamePlay_UI_Handler_GZ1::Complete_level() {
 
 void GamePlay_UI_Handler_GZ1::scheduleSuccess() {
     completionScheduled_ = true;
+    stopClock();  // a won level cannot run out of time in its 3 s wait (levels 30-59 kept it running)
     invoke("Lev_Com_Wait", 3.0);
 }
 
@@ -82,7 +84,7 @@ void GamePlay_UI_Handler_GZ1::Lev_Com_Wait() { Level_Completed(); }
 
 void GamePlay_UI_Handler_GZ1::Level_Completed() {
     startRoutine("success_delay");
-    time().setTimeScale(0.001f);
+    TimeManager::holdTimeScale(time(), 0.001f);
     const int unlocked = eng::Prefs::getInt(StoreKeys::Unlocked);
     if (GlobalScripts::CurrLevelIndex >= unlocked) eng::Prefs::setInt(StoreKeys::Unlocked, unlocked + 1);
     eng::Prefs::setInt(StoreKeys::Pressed, 1);
@@ -109,6 +111,6 @@ void GamePlay_UI_Handler_GZ1::Level_Failed() {
     if (failureShown_ || completionScheduled_) return;
     failureShown_ = true;
     failureScheduled_ = true;
-    time().setTimeScale(0.0001f);
+    TimeManager::holdTimeScale(time(), 0.0001f);
     show(failedPanel, true, "failedPanel");
 }

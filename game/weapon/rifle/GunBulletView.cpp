@@ -152,7 +152,7 @@ void Gun::glideFollowCam(eng::Transform& point) {
 // follow camera is skipped quietly here and named when a bullet view would need it.
 void Gun::CamReset() {
     bulletRayHit::Bullet_hitted = false;
-    clock().setTimeScale(1.0f);
+    TimeManager::backToNormalTime(clock());  // behind a pause, only what resume gives back
     if (eng::Camera* follower = followCam.get()) {
         eng::Transform& camera = follower->transform();
         if (eng::Camera* main = NormalCamera.get()) camera.setParent(&main->transform(), true);

@@ -75,8 +75,10 @@ void Gun::spawnBullet() {
                            static_cast<float>(r3)};
     copy.transform().setForward(camera->transform().forward() + spread * 0.001f);
 
+    // The bullet view needs its follow camera: a rig without one (the hunt rig) flies the bullet
+    // as any other, or the main camera would go dark with nothing showing in its place.
     const MGameManager& mission = MGameManager::Instance();
-    if (follow::followChk && bullet && mission.totalAnimalToKill - mission.killedAnimalCount == 1) {
+    if (follow::followChk && bullet && followCam && mission.totalAnimalToKill - mission.killedAnimalCount == 1) {
         startBulletView();
         return;
     }

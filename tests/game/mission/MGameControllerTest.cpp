@@ -170,6 +170,50 @@ TEST_F(MissionFlow, LeavingTheSceneMidMissionTearsItDownCleanly) {
     EXPECT_EQ(engine.log().count("error:"), 0u) << testing::PrintToString(engine.log().lines());
 }
 
+// Dying in the 3 s completion delay showed the failure dialog and then the completion dialog on
+// top, which still paid and unlocked; a last kill after the death completed the failed mission.
+TEST_F(MissionFlow, EachMissionHasOneOutcome) {
+    engine.tick(0.02);
+    for (int i = 0; i < 3; ++i) kill();
+    run(1.0);
+    controller().MissionFailed();  // bitten to death while the completion is on its way
+    EXPECT_FALSE(shown("HUD/FailedDialog"));
+    run(2.1);
+    EXPECT_TRUE(shown("HUD/CompleteDialog"));
+    controller().MissionFailed();  // a late bite behind the completion dialog
+    EXPECT_FALSE(shown("HUD/FailedDialog"));
+
+    // Next: the following mission starts with no outcome; this time the player dies first.
+    at("HUD/CompleteDialog").setActive(false);
+    MGameManager::Instance().MissionNumber = 1;
+    controller().ActivateMission();
+    kill();
+    controller().MissionFailed();
+    EXPECT_TRUE(shown("HUD/FailedDialog"));
+    kill();  // a bullet still in flight takes the last deer
+    run(3.5);
+    EXPECT_FALSE(shown("HUD/CompleteDialog"));
+    EXPECT_TRUE(shown("Missions/Mission1")) << "nothing closes the failed mission";
+    controller().MissionFailed();  // further bites repeat the failure
+    EXPECT_TRUE(shown("HUD/FailedDialog"));
+}
+
+// A mission left with one animal to go left "1 to go" in the record, and the next locked shot
+// anywhere (a hunt level too) took the mission's last-kill camera.
+TEST_F(MissionFlow, ALeftMissionLeavesNoKillsInTheRecord) {
+    engine.tick(0.02);
+    kill();
+    kill();
+    MGameManager& record = MGameManager::Instance();
+    ASSERT_EQ(record.totalAnimalToKill - record.killedAnimalCount, 1);
+    engine.scenes().add("DinoMainMenu", [](eng::Engine& e) { e.createObject("Menu"); });
+    engine.scenes().load("DinoMainMenu");
+    engine.tick(0.02);
+    EXPECT_EQ(record.killedAnimalCount, 0);
+    EXPECT_EQ(record.totalAnimalToKill, 0);
+    EXPECT_EQ(record.reward, 1500) << "the reward is the completion dialog's";
+}
+
 TEST_F(MissionFlow, TheWaterFollowsTheCameraInUse) {
     auto& water = *at("Water").getComponent<WaterRenderer>();
     controller().ChangeWaterFollowCam();

@@ -48,10 +48,7 @@ void ActionCamera::updateTimeScale() {
     if (time().realtimeSinceStartup() - slowTimeStart >= static_cast<double>(slowTimeDuration)) {
         timeScaleTarget = 1.0f;
         timeScaleInCharge = false;
-        if (owned) {
-            clock.setTimeScale(1.0f);
-            TimeManager::releaseTimeScale();
-        }
+        if (owned) TimeManager::backToNormalTime(clock);
         return;
     }
     if (!owned) {  // a pause or a dialog wrote the time scale: leave it to them

@@ -9,6 +9,7 @@
 #include "game/hunt/animals/Hit_Body.h"
 #include "game/hunt/animals/Hit_Normal.h"
 #include "game/hunt/animals/kit/ObjectiveTracker.h"
+#include "game/state/GlobalScripts.h"
 
 namespace {
 
@@ -65,6 +66,25 @@ TEST(DamageCharacterTest, ThePlayerHearsEachHitAndDiesOnceStoppingTime) {
     EXPECT_FLOAT_EQ(player.health->currentHealth, -10.0f);
     EXPECT_NE(scene.engine.find("Hunter"), nullptr);  // no DeathObject: the player stays
     EXPECT_EQ(DamageManager::KilledAnimal, 0);        // the player is no kill
+}
+
+// The player's death froze time at 0 even with the level won and its completion on its way:
+// the 3 s wait runs on game time, so nothing ever came.
+TEST(DamageCharacterTest, ADeathAfterTheLevelIsWonLeavesTheCompletionToCome) {
+    AnimalScene scene;
+    auto level = scene.huntLevel(1);
+    Character player = makeCharacter(scene, "Hunter", "Player");
+    scene.frames(1);
+    GlobalScripts::CurrLevelIndex = 0;
+    DamageManager::KilledAnimal = 1;
+    level.hud->Complete_level();  // won: the completion follows in 3 s
+    player.health->ApplyDamage(150.0f);
+    EXPECT_TRUE(player.health->PlayerDied);
+    EXPECT_FALSE(level.failed->activeSelf());
+    EXPECT_FLOAT_EQ(scene.engine.time().timeScale(), 1.0f);
+    scene.frames(200, 1.0 / 60.0);  // 3.3 s
+    EXPECT_FLOAT_EQ(scene.engine.time().timeScale(), 0.001f) << "the completion came";
+    EXPECT_FALSE(level.failed->activeSelf());
 }
 
 TEST(DamageCharacterTest, FailWithoutAHuntHudIsSkipped) {

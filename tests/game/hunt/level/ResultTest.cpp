@@ -49,11 +49,21 @@ TEST_F(Results, FollowTheRuleOfEachModeAndLevelGroup) {
     const Case cases[] = {
         {"normal 12, target reached", false, 12, true, none, false, Outcome::Success, true},
         {"normal 12, one kill short", false, 12, false, none, false, Outcome::None, false},
-        {"normal 35 with a head hit", false, 35, true, head, false, Outcome::Success, false},
+        // A won level's clock stops with the completion on its way; a failure's keeps running.
+        {"normal 35 with a head hit", false, 35, true, head, false, Outcome::Success, true},
         {"normal 35 with only a body hit", false, 35, true, body, false, Outcome::Failure, false},
-        {"normal 50 with a body hit", false, 50, true, body, false, Outcome::Success, false},
+        {"normal 50 with a body hit", false, 50, true, body, false, Outcome::Success, true},
         {"normal 50 with only a head hit", false, 50, true, head, false, Outcome::Failure, false},
         {"normal 44 short of the target", false, 44, false, none, false, Outcome::None, false},
+        // The group boundaries: 29 needs no zone, 30 and 44 a head shot, 45 a body shot.
+        {"normal 29, target reached, no zone", false, 29, true, none, false, Outcome::Success, true},
+        {"normal 29 with only a body hit", false, 29, true, body, false, Outcome::Success, true},
+        {"normal 30 with a head hit", false, 30, true, head, false, Outcome::Success, true},
+        {"normal 30 with only a body hit", false, 30, true, body, false, Outcome::Failure, false},
+        {"normal 44 with a head hit", false, 44, true, head, false, Outcome::Success, true},
+        {"normal 44 with only a body hit", false, 44, true, body, false, Outcome::Failure, false},
+        {"normal 45 with a body hit", false, 45, true, body, false, Outcome::Success, true},
+        {"normal 45 with only a head hit", false, 45, true, head, false, Outcome::Failure, false},
         {"challenge 22, lungs and thermal", true, 22, true, lungs, true, Outcome::Success, true},
         {"challenge 22, neither", true, 22, true, none, false, Outcome::Failure, true},
         {"challenge 22, lungs without thermal", true, 22, true, lungs, false, Outcome::Failure, true},
@@ -135,11 +145,30 @@ TEST_F(Results, OnceAnOutcomeIsOnItsWayFurtherChecksDoNothing) {
     run(3.1);
     EXPECT_EQ(seen(), Outcome::Success);
     EXPECT_EQ(store.getInt("Unlocked"), 36);  // advanced once
-    // The clock keeps running on these levels; running out now fails nothing.
+    // The clock stopped with the completion; running out now fails nothing.
     s.timer->time = 0.0001f;
     run(1.0);
     ASSERT_TRUE(GlobalScripts::timeOver);
     EXPECT_FALSE(s.failed->activeSelf());
+    EXPECT_FALSE(s.timeup->activeSelf());
+}
+
+// Levels 30-59 kept their clock running after the check: a clock crossing zero in the 3 s
+// success wait showed "TIME UP" over a won level.
+TEST_F(Results, AWonLevelsClockCannotRunOutInItsSuccessWait) {
+    for (const int level : {30, 44, 45, 59}) {
+        SCOPED_TRACE(level);
+        play(level, false);
+        HuntLinks::setZoneFlags(level <= 44 ? HuntLinks::ZoneFlags{.head = true} : HuntLinks::ZoneFlags{.body = true});
+        HuntLinks::killedAnimal() = 1;
+        s.timer->time = 1.0f;
+        s.hud->Complete_level();
+        run(3.1);
+        EXPECT_FALSE(s.timeup->activeSelf());
+        EXPECT_FALSE(s.failed->activeSelf());
+        EXPECT_EQ(seen(), Outcome::Success);
+        EXPECT_NEAR(s.timer->time, 1.0f, 0.02f) << "the clock stopped at the check";
+    }
 }
 
 TEST_F(Results, AKillAfterTheTimeRanOutCompletesNothing) {

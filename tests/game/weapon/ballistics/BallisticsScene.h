@@ -91,7 +91,7 @@ struct Range {
     Range() {
         registerTestKinds();
         eng::StaticsTable::global().resetAll();
-        TimeManager::releaseTimeScale();
+        TimeManager::resetTimeScaleOwners();
         journal().clear();
     }
 

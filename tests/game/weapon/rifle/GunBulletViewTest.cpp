@@ -197,7 +197,6 @@ TEST_F(BulletView, CamResetPutsTheFollowCameraAtRestUnderTheMainCamera) {
 using BareBulletView = RifleRig;
 
 TEST_F(BareBulletView, EmptyReferencesAreNamedOnceAndTheBulletStillFlies) {
-    gun->followCam = nullptr;
     gun->gunCam = nullptr;
     bulletDetector::instance = nullptr;
     detector->setEnabled(false);  // and no detector takes the singleton again
@@ -215,9 +214,27 @@ TEST_F(BareBulletView, EmptyReferencesAreNamedOnceAndTheBulletStillFlies) {
         follow::followChk = false;
         realSeconds(1.0);
     }
-    for (const char* field : {"followCam", "gunCam", "firstGun", "followCamEndPosition", "bulletDetector.instance"}) {
+    for (const char* field : {"gunCam", "firstGun", "followCamEndPosition", "bulletDetector.instance"}) {
         EXPECT_EQ(engine.log().count(std::string("has no ") + field + ":"), 1u) << field;
     }
+}
+
+// The hunt rig has no follow camera: with a mission's "one animal left" still in the record the
+// locked shot switched the main camera off with nothing in its place. Without a follow camera
+// the shot is an ordinary one.
+TEST_F(BareBulletView, WithoutAFollowCameraALastKillShotFliesWithTheMainCameraOn) {
+    gun->followCam = nullptr;
+    lastTargetLocked();
+    frames(20);
+    gun->Shoot();
+    ASSERT_EQ(bullets().size(), 1u);
+    eng::GameObject* bullet = bullets()[0];
+    frames(2);
+    EXPECT_TRUE(flying(*bullet)) << "switched on 0.01 s after the shot, as any shot";
+    EXPECT_TRUE(mainCam->enabled());
+    EXPECT_TRUE(weaponCam->enabled());
+    EXPECT_GT(timeScale(), 0.3f) << "no bullet-view slow motion";
+    EXPECT_EQ(engine.log().count("has no followCam"), 0u);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ protected:
         follow::followChk = false;
         Gun::camDetachChk = false;
         bulletRayHit::Bullet_hitted = false;
-        TimeManager::releaseTimeScale();
+        TimeManager::resetTimeScaleOwners();
         MGameManager::Reset();
         engine.service<eng::Input>().setMap(game::defaultInputMap());
         buildRig();
