@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentPath.h"
-#include "app/ContentRules.h"
 #include "app/ProgramKinds.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/checks/ContentRules.h"
 #include "game/controls/DefaultInputMap.h"
 
 namespace app {
@@ -93,7 +93,7 @@ std::vector<std::string> checkScene(const std::string& root, int index,
             }
         }
     }
-    for (auto& p : checkGameRules(engine, sceneFile)) problems.push_back(std::move(p));
+    for (auto& p : ContentRules::check(engine, sceneFile)) problems.push_back(std::move(p));
     return problems;
 }
 

@@ -13,6 +13,8 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/ui/OperationBinding.h"
 #include "game/hunt/animals/DamageManager.h"
+#include "game/hunt/level/HuntLevelRules.h"
+#include "game/weapon/ballistics/camRAy.h"
 
 namespace app {
 namespace {
@@ -24,27 +26,25 @@ constexpr int kObjectiveStableFrames = 6;
 
 struct Zone {
     const char* child;  // the zone's object under the animal
-    const char* word;   // what the body-part readout says on it, or nullptr when it says nothing
 };
-constexpr Zone kBody{"Body", "BODY"};
-constexpr Zone kHead{"Head", "HEAD"};
-constexpr Zone kLungs{"LungAnim", "LUNGS"};
-constexpr Zone kBrain{"Head/Brain Prefeb", nullptr};
-constexpr Zone kHeart{"Heart", nullptr};
+constexpr Zone kBody{"Body"};
+constexpr Zone kHead{"Head"};
+constexpr Zone kLungs{"LungAnim"};
+constexpr Zone kBrain{"Head/Brain Prefeb"};
+constexpr Zone kHeart{"Heart"};
 
-// The zone the objective of a level asks for (see Autopilot.h).
-const Zone& zoneFor(int level) {
-    switch (level) {
-        case 0: return kBody;
-        case 2: return kLungs;
-        case 3: return kBrain;
-        case 4: return kHeart;
-        default: return level >= 45 ? kBody : kHead;
+// The zone the objective of a level asks for; where it asks for none, and in missions, the
+// head, whose shot fells any animal at once.
+const Zone& zoneOf(PlayMode mode, int level) {
+    if (mode == PlayMode::Missions) return kHead;
+    switch (HuntLevelRules::zoneAsked(level)) {
+        case HuntZone::Body: return kBody;
+        case HuntZone::Lungs: return kLungs;
+        case HuntZone::Brain: return kBrain;
+        case HuntZone::Heart: return kHeart;
+        default: return kHead;
     }
 }
-
-// Missions ask for no zone: the head fells any animal with one shot.
-const Zone& zoneOf(PlayMode mode, int level) { return mode == PlayMode::Missions ? kHead : zoneFor(level); }
 
 bool isLockColour(const glm::vec4& c) { return c == glm::vec4(0.0f, 1.0f, 0.0f, 1.0f); }
 
@@ -324,9 +324,10 @@ bool Autopilot::lockedOn() const {
     const long expected =
         std::lround(glm::distance(target_.zone->transform().position(), camera->transform().position()));
     if (shown.empty() || std::labs(read - expected) > 1) return false;
-    const Zone& zone = zoneOf(mode_, level_);
-    if (!zone.word || target_.path.find(zone.child) == std::string::npos) return true;
-    return screen_.text("Canvas/BodyText") == zone.word;
+    // The body-part readout names some zones (camRAy's words): it must name the aimed one.
+    const char* word = camRAy::zoneWordFor(target_.zone->tag());
+    if (!word || target_.path.find(zoneOf(mode_, level_).child) == std::string::npos) return true;
+    return screen_.text("Canvas/BodyText") == word;
 }
 
 void Autopilot::hunt() {

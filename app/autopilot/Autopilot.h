@@ -24,9 +24,8 @@
 // Missions: MISSIONS, CAREER, the mission, PLAY in the rifle panel; in the island the typed
 // statement is read, the mission's animals are hunted with head shots, and on the completion
 // dialog NEXT starts the following mission in the same island.
-// Zones: level 0 the body ("Aim for the Body"), 1 the head, 2 the lungs, 3 the brain, 4 the
-// heart, 5 to 9 the head, levels 30 to 44 the head, 45 to 59 the body; where the objective asks
-// for no zone (10 to 29), the head, whose shot fells anything at once.
+// Zones: the one the level's objective asks for (HuntLevelRules::zoneAsked); where it asks for
+// none, the head, whose shot fells anything at once.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -25,12 +25,13 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/StoreService.h"
 #include "game/controls/DefaultInputMap.h"
+#include "game/hunt/level/HuntLevelRules.h"
+#include "game/state/StoreKeys.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kProgram = "sniper play --headless";
-constexpr int kHuntLevels = 60;
 // A mission range is checked against a generous bound here; the mission menu's buttons say
 // which missions exist (a range past them ends the run with a clear line and exit 1).
 constexpr int kMissionButtons = 1000;
@@ -62,9 +63,9 @@ void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, lon
     }
     for (int n = range.first + played; n <= range.last; ++n) std::cout << "  " << word << ' ' << n << ": not played\n";
     if (!bot.stopReason().empty()) std::cout << "  stopped: " << bot.stopReason() << '\n';
-    std::cout << "  coins " << coinsBefore << " -> " << eng::Prefs::getInt("Coins") << ", hunt progress \"Unlocked\" "
-              << eng::Prefs::getInt("Unlocked") << ", missions \"UnlockedMissions\" "
-              << eng::Prefs::getInt("UnlockedMissions") << '\n';
+    std::cout << "  coins " << coinsBefore << " -> " << eng::Prefs::getInt(StoreKeys::Coins) << ", hunt progress \""
+              << StoreKeys::Unlocked << "\" " << eng::Prefs::getInt(StoreKeys::Unlocked) << ", missions \""
+              << StoreKeys::UnlockedMissions << "\" " << eng::Prefs::getInt(StoreKeys::UnlockedMissions) << '\n';
     char time[96];
     std::snprintf(time, sizeof time, "%.2f s of real time at %g fps, %.2f s of game time", engine.time().unscaledTime(),
                   fps, engine.time().time());
@@ -90,7 +91,7 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
     runner.setWallClock(clock.get());
     engine.setWallClock(std::move(clock));
     engine.service<eng::StoreService>().open(*storePath);
-    const int coinsBefore = eng::Prefs::getInt("Coins");
+    const int coinsBefore = eng::Prefs::getInt(StoreKeys::Coins);
 
     Screen screen(engine);
     PlayReport report(engine, screen, std::cout);
@@ -156,7 +157,8 @@ int runHeadlessPlay(int argc, char** argv) {
     std::string problem;
     const std::optional<LevelRange> range =
         missions ? parseLevelRange("--missions", options.missions, kMissionButtons, problem)
-                 : parseLevelRange("--levels", options.levels.empty() ? "0" : options.levels, kHuntLevels, problem);
+                 : parseLevelRange("--levels", options.levels.empty() ? "0" : options.levels,
+                                   HuntLevelRules::kLevelCount, problem);
     if (!range) {
         std::cerr << kProgram << ": " << problem << '\n';
         return 2;

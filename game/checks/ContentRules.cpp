@@ -1,4 +1,4 @@
-#include "app/ContentRules.h"
+#include "game/checks/ContentRules.h"
 
 #include <numeric>
 #include <utility>
@@ -12,8 +12,6 @@
 #include "game/hunt/level/MissionController.h"
 #include "game/mission/MGameController.h"
 #include "game/mission/MMissionController.h"
-
-namespace app {
 
 namespace {
 
@@ -40,7 +38,7 @@ public:
 
 private:
     void report(const eng::Component& c, const std::string& what) {
-        problems_.push_back(file_ + ": " + objectPath(c.gameObject()) + ":" + c.kindName() + ": " + what);
+        problems_.push_back(file_ + ": " + eng::objectPath(c.gameObject()) + ":" + c.kindName() + ": " + what);
     }
 
     template <class T>
@@ -93,9 +91,9 @@ private:
         const std::size_t points = childCount(c.Targets_Root);
         for (int level = 0; level <= kLastBuilt && static_cast<std::size_t>(level) < c.TargetCount.size(); ++level) {
             const int animals = c.TargetCount[static_cast<std::size_t>(level)];
-            const std::size_t templ = level == 13 ? 0 : level == 14 ? 1 : static_cast<std::size_t>(level);
+            const auto templ = static_cast<std::size_t>(HuntLevelRules::templateChild(level));
             if (c.TargetsObject && childCount(c.TargetsObject) <= templ) {
-                report(c, "level " + std::to_string(level) + ": TargetsObject '" + objectPath(*c.TargetsObject) +
+                report(c, "level " + std::to_string(level) + ": TargetsObject '" + eng::objectPath(*c.TargetsObject) +
                               "' has no child " + std::to_string(templ) + " (its animal template)");
             }
             if (animals > 0 && static_cast<std::size_t>(animals) > points) {
@@ -128,8 +126,8 @@ private:
             }
             const auto* variant = object->getComponent<MissionController>();
             if (!variant) {
-                report(*manager,
-                       "level " + std::to_string(level) + ": '" + objectPath(*object) + "' has no MissionController");
+                report(*manager, "level " + std::to_string(level) + ": '" + eng::objectPath(*object) +
+                                     "' has no MissionController");
                 continue;
             }
             levelObject(*variant, level, hud);
@@ -163,7 +161,8 @@ private:
             if (!m) {
                 report(c, "missions[" + std::to_string(i) + "] is empty");
             } else if (!m->getComponent<MMissionController>()) {
-                report(c, "missions[" + std::to_string(i) + "] '" + objectPath(*m) + "' has no MMissionController");
+                report(c,
+                       "missions[" + std::to_string(i) + "] '" + eng::objectPath(*m) + "' has no MMissionController");
             }
         }
     }
@@ -179,7 +178,7 @@ private:
             if (!m.paths[i]) {
                 report(m, "paths" + index + " is empty");
             } else if (childCount(m.paths[i]) == 0) {
-                report(m, "paths" + index + " '" + objectPath(*m.paths[i]) + "' has no points");
+                report(m, "paths" + index + " '" + eng::objectPath(*m.paths[i]) + "' has no points");
             }
         }
         if (m.animalsToKill > static_cast<int>(m.animals.size())) {
@@ -195,8 +194,6 @@ private:
 
 }  // namespace
 
-std::vector<std::string> checkGameRules(const eng::Engine& engine, const std::string& file) {
+std::vector<std::string> ContentRules::check(const eng::Engine& engine, const std::string& file) {
     return Rules(engine, file).run();
 }
-
-}  // namespace app

@@ -4,8 +4,8 @@
 //
 // Hunt levels (a scene with a `LevelsContoller_GZ1`), for every level index 0..59:
 //   - `TimeCount`, `DummyMaterials`, `StandredMaterial` and the HUD's `kills` have its entry;
-//   - levels 0..14: `TargetCount` has its entry and `TargetsObject` its template child (13
-//     takes child 0, 14 child 1); no more animals than spawn points (children of
+//   - levels 0..14: `TargetCount` has its entry and `TargetsObject` its template child
+//     (`HuntLevelRules::templateChild`); no more animals than spawn points (children of
 //     `Targets_Root`); `kills` equals the count spawned;
 //   - levels 15..59: `Level_Managerss.levels[index - 15]` is an object with a
 //     `MissionController` whose templates are all set, one `TargetCount` per template, whose
@@ -18,12 +18,9 @@
 
 namespace eng {
 class Engine;
-class GameObject;
 }  // namespace eng
 
-namespace app {
-
-// One line per problem: "FILE: OBJECT PATH:KIND: what".
-std::vector<std::string> checkGameRules(const eng::Engine& engine, const std::string& file);
-
-}  // namespace app
+struct ContentRules {
+    // One line per problem: "FILE: OBJECT PATH:KIND: what"; none for content that keeps them.
+    static std::vector<std::string> check(const eng::Engine& engine, const std::string& file);
+};

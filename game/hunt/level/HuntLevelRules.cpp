@@ -19,6 +19,32 @@ HuntOrgan HuntLevelRules::organOf(int levelIndex) {
     }
 }
 
+int HuntLevelRules::templateChild(int level) {
+    switch (level) {
+        case 13: return 0;
+        case 14: return 1;
+        default: return level;
+    }
+}
+
+HuntZone HuntLevelRules::zoneAsked(int level) {
+    switch (level) {
+        case 0: return HuntZone::Body;
+        case 2: return HuntZone::Lungs;
+        case 3: return HuntZone::Brain;
+        case 4: return HuntZone::Heart;
+        case 1:
+        case 5:
+        case 6:
+        case 8:
+        case 9: return HuntZone::Head;
+        default:
+            if (level >= 30 && level < 45) return HuntZone::Head;
+            if (level >= 45 && level < kLevelCount) return HuntZone::Body;
+            return HuntZone::None;
+    }
+}
+
 const char* HuntLevelRules::organWord(HuntOrgan organ) {
     switch (organ) {
         case HuntOrgan::Heart: return "HEART";

@@ -1,7 +1,11 @@
 #pragma once
-// Rules shared by the level controller, the objective typer and the HUD's result check.
+// Rules shared by the level controller, the objective typer, the HUD's result check, the
+// content check and the autopilot: the one place each level rule is written.
 // Levels: 0..59. Organ blocks (challenge play): 0-4 heart, 5-9 lungs, 10-14 brain, then from
 // 15 upward blocks of five cycling heart, lungs, brain (15-19 heart ... 55-59 brain).
+// Zones asked for in normal play (the level menu's objective line for 0..14, the typed
+// objective above): 0 body, 1 head, 2 lungs, 3 brain, 4 heart, 5-6 and 8-9 head, 30-44 head,
+// 45-59 body; 7 and 10-29 name none.
 #include <string>
 #include <vector>
 
@@ -14,10 +18,18 @@ class Log;
 }  // namespace eng
 
 enum class HuntOrgan { Heart, Lungs, Brain };
+enum class HuntZone { None, Body, Head, Lungs, Brain, Heart };
 
 struct HuntLevelRules {
     static constexpr int kLevelCount = 60;
     static constexpr int kLastBuiltLevel = 14;  // levels above are prepared level objects
+
+    // The animal template of built level `level` (0..kLastBuiltLevel): this child of the level
+    // controller's `TargetsObject`. Levels 13 and 14 take templates 0 and 1 again.
+    static int templateChild(int level);
+    // The body zone the normal-play objective of `level` asks the player to shoot (above);
+    // None where it names none and outside 0..59.
+    static HuntZone zoneAsked(int level);
 
     static HuntOrgan organOf(int levelIndex);
     // "HEART", "LUNGS" or "BRAIN".

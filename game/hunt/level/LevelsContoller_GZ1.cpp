@@ -84,7 +84,7 @@ void LevelsContoller_GZ1::EnemyGenerator(int animalCount) {
         log().error("LevelsContoller_GZ1: no Animals entry " + std::to_string(animalCount));
         return;
     }
-    const int templateIndex = level == 13 ? 0 : level == 14 ? 1 : level;
+    const int templateIndex = HuntLevelRules::templateChild(level);
     eng::Transform* templ =
         TargetsObject ? TargetsObject->transform().child(static_cast<std::size_t>(templateIndex)) : nullptr;
     if (!templ) {

@@ -49,7 +49,8 @@ std::string groupPhrase(int index, bool challenge) {
     std::string phrase = kGroupPhrases[static_cast<std::size_t>((index - 15) % 15)];
     if (challenge || index < 30) return phrase;
     const std::string tail = " With In ";
-    phrase.insert(phrase.size() - tail.size(), index < 45 ? " WITH HEAD SHORT" : " WITH BODY SHORT");
+    const bool head = HuntLevelRules::zoneAsked(index) == HuntZone::Head;
+    phrase.insert(phrase.size() - tail.size(), head ? " WITH HEAD SHORT" : " WITH BODY SHORT");
     return phrase;
 }
 

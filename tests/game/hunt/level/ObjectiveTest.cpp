@@ -1,7 +1,13 @@
 // The objective line and its typing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "HuntSceneFixture.h"
+#include "game/hunt/level/HuntLevelRules.h"
+#include "game/menus/screens/LevelButtons.h"
 
 namespace {
 
@@ -57,6 +63,27 @@ TEST(ObjectiveText, ReadsLetterForLetterPerLevelAndMode) {
         SCOPED_TRACE(std::to_string(c.level) + (c.challenge ? " challenge" : " normal"));
         EXPECT_EQ(TypingText::objectiveFor(c.level, c.challenge, c.kills, c.time), c.expected);
     }
+}
+
+// The zone a level asks for (what the autopilot aims at) is the one the player reads: the level
+// menu's objective line for 0..14, the typed objective above; the text names no other zone.
+TEST(ObjectiveText, NamesTheZoneTheLevelAsksForAndNoOther) {
+    const std::pair<HuntZone, const char*> words[] = {
+        {HuntZone::Body, "BODY"},   {HuntZone::Head, "HEAD"},   {HuntZone::Lungs, "LUNGS"},
+        {HuntZone::Brain, "BRAIN"}, {HuntZone::Heart, "HEART"},
+    };
+    for (int level = 0; level < HuntLevelRules::kLevelCount; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string text = level <= HuntLevelRules::kLastBuiltLevel ? LevelButtons::objective(level)
+                                                                    : TypingText::objectiveFor(level, false, 1, 60.0f);
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+        const HuntZone asked = HuntLevelRules::zoneAsked(level);
+        for (const auto& [zone, word] : words) {
+            EXPECT_EQ(text.find(word) != std::string::npos, zone == asked) << word << " in \"" << text << '"';
+        }
+    }
+    EXPECT_EQ(HuntLevelRules::zoneAsked(HuntLevelRules::kLevelCount), HuntZone::None);
+    EXPECT_EQ(HuntLevelRules::zoneAsked(-1), HuntZone::None);
 }
 
 class Objective : public HuntSceneTest {};
