@@ -1,5 +1,6 @@
 #include "app/RunCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptedWallClock.h"
 #include "engine/store/StoreService.h"
+#include "engine/ui/ScreenAudit.h"
 #include "game/controls/DefaultInputMap.h"
 
 namespace app {
@@ -33,6 +35,7 @@ struct RunOptions {
     std::string wallclock;
     bool dump = false;
     bool jsonLines = false;
+    bool auditScreens = false;
 };
 
 // CLI::Range lets NaN through (every comparison with it is false).
@@ -95,8 +98,14 @@ int run(const RunOptions& options) {
     engine.service<eng::StoreService>().open(*storePath);
     for (const auto& warning : script->warnings) engine.log().write("warning: " + warning);
     runner.load(*script);
+    // The screen audit's lines go to the log, in order with the rest; a fault makes the exit 1.
+    const eng::ScreenAudit* audit =
+        options.auditScreens
+            ? &eng::installScreenAudit(engine, [&](const std::string& line) { engine.log().write(line); })
+            : nullptr;
     engine.scenes().load(scene);
-    const int code = runFrames(engine, runner, output, options);
+    int code = runFrames(engine, runner, output, options);
+    if (audit && audit->faultCount() > 0) code = std::max(code, 1);
     engine.log().echoTo(nullptr);
     return code;
 }
@@ -120,6 +129,8 @@ void addRunCommand(CLI::App& cli, int& exitCode) {
         ->check(kDate);
     cmd->add_flag("--dump", options->dump, "One more state dump after the last frame");
     cmd->add_flag("--jsonl", options->jsonLines, "Every output line one JSON object");
+    cmd->add_flag("--audit-screens", options->auditScreens,
+                  "Report each presentation fault of the screen layout once; exit 1 when any");
     cmd->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

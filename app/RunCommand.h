@@ -1,6 +1,6 @@
 #pragma once
 // `sniper run SCENE [--seconds S] [--fps F] [--seed N] [--store PATH] [--input SCRIPT]
-//                   [--wallclock YYYY-MM-DDTHH:MM:SS] [--dump] [--jsonl]`:
+//                   [--wallclock YYYY-MM-DDTHH:MM:SS] [--dump] [--jsonl] [--audit-screens]`:
 // runs a scene headless on a fixed frame length, fed by a scenario script of timed input
 // events and actions (engine/input/InputScript.h, played by engine/script/ScenarioRunner.h),
 // writing the diagnostic log lines and state dumps (engine/script/StateDump.h) to standard
@@ -15,8 +15,11 @@
 // The save (--store, see StorePath.h) is opened only once every argument and the script
 // checked out; the run holds its lock (StoreService.h), so with another game on the same save
 // it runs, says so in the log and saves nothing.
+// --audit-screens checks the screen layout of every frame (engine/ui/ScreenAudit.h) and logs
+// each presentation fault once, as "screen audit: SCENE: PATH: WHAT (FIGURES)".
 // Exit codes: 0 done; 1 done, but a script action found nothing to act on (each one is an
-// error line in the log naming the script's line); 2 bad arguments (a bad --store too), an
+// error line in the log naming the script's line), or a presentation fault with
+// --audit-screens; 2 bad arguments (a bad --store too), an
 // unknown scene, or a script that cannot be read or has bad lines (named on standard error,
 // before any frame runs).
 #include <CLI/CLI.hpp>

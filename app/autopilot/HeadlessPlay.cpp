@@ -24,6 +24,7 @@
 #include "engine/script/ScriptedWallClock.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/StoreService.h"
+#include "engine/ui/ScreenAudit.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/state/StoreKeys.h"
@@ -43,6 +44,7 @@ struct HeadlessOptions {
     std::optional<std::string> store;
     double fps = 60.0;
     bool log = false;
+    bool auditScreens = false;
 };
 
 // What the run ends with: a line per chosen level, the coins and the progress, the frames.
@@ -96,6 +98,11 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
     Screen screen(engine);
     PlayReport report(engine, screen, std::cout);
     Autopilot bot(engine, runner, screen, report, levels, mode);
+    // Presentation faults, one line each on standard output as they first show.
+    const eng::ScreenAudit* audit =
+        options.auditScreens
+            ? &eng::installScreenAudit(engine, [](const std::string& line) { std::cout << line << '\n'; })
+            : nullptr;
     engine.scenes().load(0);
     const auto started = std::chrono::steady_clock::now();
     long long frames = 0;
@@ -114,7 +121,9 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
     engine.log().echoTo(nullptr);
     int won = 0;
     for (const auto& o : bot.outcomes()) won += o.won;
-    return won == levels.size() && runner.failures() == 0 ? 0 : 1;
+    if (audit) std::cout << "  screen audit: " << audit->faultCount() << " presentation faults\n";
+    const bool clean = !audit || audit->faultCount() == 0;
+    return won == levels.size() && runner.failures() == 0 && clean ? 0 : 1;
 }
 
 }  // namespace
@@ -141,6 +150,8 @@ int runHeadlessPlay(int argc, char** argv) {
     cli.add_option("--fps", options.fps, "Frames per second of the fixed frame length")
         ->check(CLI::Range(10.0, 1000.0));
     cli.add_flag("--log", options.log, "Echo the game's diagnostic log to standard error");
+    cli.add_flag("--audit-screens", options.auditScreens,
+                 "Report each presentation fault of the screen layout once; exit 1 when any");
     try {
         cli.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp& e) {

@@ -1,5 +1,6 @@
 #pragma once
-// `sniper play --headless [--levels A-B] [--missions A-B] [--seed N] [--store PATH] [--fps F] [--log]`:
+// `sniper play --headless [--levels A-B] [--missions A-B] [--seed N] [--store PATH] [--fps F] [--log]
+//                        [--audit-screens]`:
 // the autopilot (Autopilot.h) plays the game from the first scene, through the menus, into
 // the chosen hunt levels (default 0) or missions, with no window, on a fixed frame length of
 // 1/F s (default 60) and the wall clock of `sniper run` (2026-01-01T12:00:00 UTC, moving with
@@ -11,8 +12,12 @@
 // give the same standard output; the wall time and the frames per second of the run go to
 // standard error. --log echoes the game's diagnostic log to standard error.
 //
-// Exit codes: 0 every chosen level won; 1 not every one (lost, locked in the save, or no
-// mission in the range); 2 bad arguments (a range like 5-2 or x, both ranges, a bad --store).
+// --audit-screens checks the screen layout of every frame (engine/ui/ScreenAudit.h) and prints
+// each presentation fault once on standard output ("screen audit: SCENE: PATH: WHAT (FIGURES)"),
+// and their count after the summary.
+// Exit codes: 0 every chosen level won (and, with --audit-screens, no presentation fault); 1 not
+// every one (lost, locked in the save, or no mission in the range), or a presentation fault;
+// 2 bad arguments (a range like 5-2 or x, both ranges, a bad --store).
 namespace app {
 
 // True for `sniper play ... --headless ...`: main hands such a command line to

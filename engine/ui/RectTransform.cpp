@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScreenLayout.h"
 
 namespace eng {
 
@@ -23,11 +24,23 @@ ScreenRect RectTransform::rectIn(const ScreenRect& parent) const {
     return r;
 }
 
-ScreenRect RectTransform::screenRect(glm::vec2 screenSize) const {
-    const Transform* parentNode = transform().parent();
+namespace {
+// The rectangle in canvas units, and the canvas scale of the chain's root.
+ScreenRect canvasRect(const RectTransform& rect, glm::vec2 screenSize, float& scale) {
+    const Transform* parentNode = rect.transform().parent();
     const RectTransform* parentRect = parentNode ? parentNode->gameObject().getComponent<RectTransform>() : nullptr;
-    const ScreenRect parent = parentRect ? parentRect->screenRect(screenSize) : ScreenRect{{0.0f, 0.0f}, screenSize};
-    return rectIn(parent);
+    if (parentRect) return rect.rectIn(canvasRect(*parentRect, screenSize, scale));
+    scale = canvasScale(screenSize, rect.referenceResolution);
+    return rect.rectIn(ScreenRect{{0.0f, 0.0f}, screenSize / scale});
+}
+}  // namespace
+
+ScreenRect RectTransform::screenRect(glm::vec2 screenSize) const {
+    float scale = 1.0f;
+    ScreenRect r = canvasRect(*this, screenSize, scale);
+    r.min *= scale;
+    r.max *= scale;
+    return r;
 }
 
 }  // namespace eng

@@ -6,7 +6,9 @@
 // element's size is the anchor box's size plus `sizeDelta` (so with equal anchors
 // `sizeDelta` is the size itself), and its pivot (a fraction of its own size) sits at the
 // anchor box's pivot point moved by `anchoredPosition` pixels. An element whose parent has
-// no RectTransform (a canvas root) lays out against the whole screen.
+// no RectTransform (a canvas root) lays out against the whole screen; a canvas root with a
+// `referenceResolution` lays its tree out against that size, scaled to the screen by the
+// rule in ScreenLayout.h ({0, 0}: screen pixels, no scaling).
 //
 // Rotation and scale of the scene nodes are ignored: interface rectangles stay upright.
 // All lengths are pixels in screen space (see ScreenRect.h).
@@ -24,11 +26,13 @@ public:
     glm::vec2 anchoredPosition{0.0f, 0.0f};
     glm::vec2 sizeDelta{100.0f, 100.0f};
     glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 referenceResolution{0.0f, 0.0f};  // read on a canvas root only
 
     // Makes the element cover its parent exactly (anchors 0..1, no offset, no extra size).
     void stretchToParent();
 
-    // The rectangle on a screen of `screenSize` pixels, through the parent chain.
+    // The rectangle on a screen of `screenSize` pixels, through the parent chain (and the
+    // canvas root's scale).
     ScreenRect screenRect(glm::vec2 screenSize) const;
     // The rectangle inside a given parent rectangle (one step of the chain).
     ScreenRect rectIn(const ScreenRect& parent) const;

@@ -17,7 +17,8 @@ void registerUiKinds() {
         .field("anchorMax", &RectTransform::anchorMax)
         .field("anchoredPosition", &RectTransform::anchoredPosition)
         .field("sizeDelta", &RectTransform::sizeDelta)
-        .field("pivot", &RectTransform::pivot);
+        .field("pivot", &RectTransform::pivot)
+        .field("referenceResolution", &RectTransform::referenceResolution);
     registry.add<Text>("Text")
         .field("text", &Text::text)
         .field("color", &Text::color)
@@ -29,6 +30,7 @@ void registerUiKinds() {
         .field("sprite", &Image::sprite)
         .field("fillAmount", &Image::fillAmount_)
         .field("raycastTarget", &Image::raycastTarget)
+        .field("role", &Image::role)
         .op("SetFillAmount", &Image::setFillAmount)
         .op("SetAlpha", &Image::setAlpha);
     registry.add<Button>("Button").field("interactable", &Button::interactable).field("onClick", &Button::onClick);
@@ -44,7 +46,8 @@ void registerUiKinds() {
     registry.add<CanvasGroup>("CanvasGroup")
         .field("alpha", &CanvasGroup::alpha)
         .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("modal", &CanvasGroup::modal);
 }
 
 }  // namespace eng
