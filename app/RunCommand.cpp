@@ -21,6 +21,7 @@
 #include "engine/store/StoreService.h"
 #include "engine/ui/ScreenAudit.h"
 #include "game/controls/DefaultInputMap.h"
+#include "game/menus/screens/MenuPanels.h"
 
 namespace app {
 namespace {
@@ -131,6 +132,7 @@ void addRunCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--jsonl", options->jsonLines, "Every output line one JSON object");
     cmd->add_flag("--audit-screens", options->auditScreens,
                   "Report each presentation fault of the screen layout once; exit 1 when any");
+    cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
     cmd->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

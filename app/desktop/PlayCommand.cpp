@@ -35,6 +35,7 @@
 #include "engine/services/Platform.h"
 #include "engine/store/StoreService.h"
 #include "game/controls/DefaultInputMap.h"
+#include "game/menus/screens/MenuPanels.h"
 #include "game/menus/settings/PlayerOptions.h"
 
 namespace app {
@@ -287,6 +288,7 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
         cmd->add_option("--sensitivity", options->sensitivityArg, "Mouse sensitivity factor (overrides the saved one)")
             ->check(CLI::Range(0.05f, 20.0f));
     cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down (whatever the saved option)");
+    cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
     cmd->add_option("--screenshot", options->screenshot,
                     "SECONDS PATH: run that long, write the last frame as PNG, exit")
         ->expected(2);

@@ -26,9 +26,40 @@ RIFLES = [
     ("Warden", 30000, 0.60, 0.80, 0.75),
     ("Longshot", 50000, 0.50, 1.00, 0.95),
 ]
+# The mission rifle panel's own line: its rifles are bought and owned apart from the hunt shop's
+# (the panel keeps ownership under each rifle's name), so they carry their own names and
+# prices. Rifle i of either line is the island rig's rifle i; the stats are that rifle's.
+MISSION_RIFLES = [
+    ("Scout", 0, 0.35, 0.40, 0.45),
+    ("Vanguard", 12000, 0.55, 0.50, 0.55),
+    ("Sentinel", 18000, 0.45, 0.65, 0.60),
+    ("Falcon", 24000, 0.70, 0.60, 0.65),
+    ("Titan", 32000, 0.60, 0.80, 0.75),
+    ("Phantom", 45000, 0.50, 1.00, 0.95),
+]
 LEVELS = 60
+SHOP = "Canvas/Shop"
 MISSIONS = 10
 DAYS = 30
+
+
+# The colour theme (linear RGBA). Light text on the dark panels and on the dark buttons, dark
+# text on the amber main buttons and on the light day cells: every pair is well above 4.5:1.
+PANEL = [0.035, 0.05, 0.04, 1]          # full-screen panels: opaque, nothing reads through
+BACKDROP = [0, 0, 0, 0.75]              # behind a dialog: the screen beneath dimmed
+BOX = [0.09, 0.12, 0.10, 1]             # a dialog's box, the calendar and settings boxes
+INK = [0.96, 0.95, 0.90, 1]             # text on the dark colours
+DARK_INK = [0.02, 0.02, 0.02, 1]        # text on the light and amber colours
+BUTTON = [0.16, 0.26, 0.20, 1]          # an ordinary button
+MAIN_BUTTON = [0.85, 0.55, 0.12, 1]     # the button that moves the player on (PLAY, START, CLAIM)
+DAY = [0.80, 0.80, 0.76, 1]             # a day cell not yet tinted (the calendar tints green and white)
+LOCK_PLATE = [0.01, 0.01, 0.01, 1]      # the strip a lock or claimed mark is written on
+HIGHLIGHT = [1.0, 0.85, 0.1, 1]         # the selected level's frame
+BAR = [0.85, 0.55, 0.12, 1]             # filled bars
+TRACK = [0.2, 0.22, 0.2, 1]             # a bar's empty track
+
+# Text alignments (engine/ui/Text.h order).
+UPPER_CENTER, MIDDLE_LEFT, MIDDLE_CENTER, LOWER_CENTER = 1, 3, 4, 7
 
 
 def rect(x=0, y=0, w=100, h=100, stretch=False):
@@ -38,8 +69,8 @@ def rect(x=0, y=0, w=100, h=100, stretch=False):
     return {"kind": "RectTransform", "fields": {"anchoredPosition": [x, y], "sizeDelta": [w, h]}}
 
 
-def text(value="", size=24):
-    return {"kind": "Text", "fields": {"text": value, "fontSize": size}}
+def text(value="", size=24, color=None, align=MIDDLE_CENTER):
+    return {"kind": "Text", "fields": {"text": value, "fontSize": size, "color": color or INK, "alignment": align}}
 
 
 def image(fill=None, raycast=True, color=None):
@@ -60,8 +91,10 @@ def bind(target, op, arg=None):
     return b
 
 
-def button(name, x, y, label, bindings, w=200, h=60, active=True, interactable=True, extra=None, children=None):
-    comps = [rect(x, y, w, h), image(), text(label)]
+def button(name, x, y, label, bindings, w=200, h=60, active=True, interactable=True, extra=None, children=None,
+           main=False, size=24):
+    comps = [rect(x, y, w, h), image(color=MAIN_BUTTON if main else BUTTON),
+             text(label, size, DARK_INK if main else INK)]
     fields = {"onClick": bindings}
     if not interactable:
         fields["interactable"] = False
@@ -75,8 +108,44 @@ def button(name, x, y, label, bindings, w=200, h=60, active=True, interactable=T
     return o
 
 
-def label(name, x, y, value="", w=400, h=40, size=24, active=True):
-    o = {"name": name, "components": [rect(x, y, w, h), text(value, size)]}
+def label(name, x, y, value="", w=400, h=40, size=24, active=True, color=None, align=MIDDLE_CENTER):
+    o = {"name": name, "components": [rect(x, y, w, h), text(value, size, color, align)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def plate(name, x, y, w, h, value, size=13, active=True):
+    """A dark strip with a short line on it: a lock mark, a claimed mark."""
+    o = {"name": name, "components": [rect(x, y, w, h), image(raycast=False, color=LOCK_PLATE),
+                                      text(value, size)]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def edge(name, anchor_min, anchor_max, size, pos, color):
+    return {"name": name, "components": [
+        {"kind": "RectTransform", "fields": {"anchorMin": anchor_min, "anchorMax": anchor_max,
+                                             "sizeDelta": size, "anchoredPosition": pos}},
+        image(raycast=False, color=color)]}
+
+
+def outline(thickness=4, color=None):
+    """Four bars along the edges of the parent: a frame that leaves what it frames readable."""
+    c, t = color or HIGHLIGHT, thickness
+    return [edge("Top", [0, 1], [1, 1], [0, t], [0, -t / 2], c),
+            edge("Bottom", [0, 0], [1, 0], [0, t], [0, t / 2], c),
+            edge("Left", [0, 0], [0, 1], [t, 0], [t / 2, 0], c),
+            edge("Right", [1, 0], [1, 1], [t, 0], [-t / 2, 0], c)]
+
+
+def bottom_strip(name, value, h=18, size=13, active=True):
+    """A dark strip along the bottom of the parent with a short line: a lock or claimed mark."""
+    o = {"name": name, "components": [
+        {"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0], "sizeDelta": [-6, h],
+                                             "anchoredPosition": [0, h / 2 + 3]}},
+        image(raycast=False, color=LOCK_PLATE), text(value, size)]}
     if not active:
         o["active"] = False
     return o
@@ -85,12 +154,21 @@ def label(name, x, y, value="", w=400, h=40, size=24, active=True):
 def panel(name, children, components=None, active=True, shield=True):
     comps = [rect(stretch=True)]
     if shield:
-        comps.append(image(color=[0.05, 0.08, 0.05, 0.92]))
+        comps.append(image(color=PANEL))
     comps += components or []
     o = {"name": name, "components": comps, "children": children}
     if not active:
         o["active"] = False
     return o
+
+
+def dialog(name, w, h, children, components=None):
+    """A modal dialog: a full-screen backdrop that dims and shields the screen beneath, and the
+    dialog's box in the middle with its children."""
+    return {"name": name, "active": False,
+            "components": [rect(stretch=True), image(color=BACKDROP)] + (components or []),
+            "children": [{"name": "Box", "components": [rect(0, 0, w, h), image(raycast=False, color=BOX)]}]
+            + children}
 
 
 def write(path, doc):
@@ -103,47 +181,50 @@ def write(path, doc):
 
 def pieces():
     write(os.path.join(HERE, "levelbutton.json"), {
-        "comment": "A level button: child 0 the highlight frame, child 1 the lock marker, child 2 the open marker. Each use writes its own position, number and SelectLevel binding.",
+        "comment": "A level button: child 0 the highlight frame (four bars round the cell), child 1 the lock marker (a LOCKED strip along the bottom), child 2 the open marker (a green bar). Each use writes its own position, number and SelectLevel binding.",
         "name": "Level",
         "children": [
-            {"name": "Frame", "active": False, "components": [rect(stretch=True), image(raycast=False)]},
-            {"name": "Lock", "components": [rect(0, 0, 30, 30), image(raycast=False)]},
-            {"name": "Open", "active": False, "components": [rect(0, -20, 30, 10), image(raycast=False)]},
+            {"name": "Frame", "active": False, "components": [rect(stretch=True)], "children": outline()},
+            bottom_strip("Lock", "LOCKED"),
+            {"name": "Open", "active": False, "components": [
+                {"kind": "RectTransform", "fields": {"anchorMin": [0.25, 0], "anchorMax": [0.75, 0],
+                                                     "sizeDelta": [0, 6], "anchoredPosition": [0, 9]}},
+                image(raycast=False, color=[0.3, 0.85, 0.4, 1])]},
         ]})
     write(os.path.join(HERE, "daycell.json"), {
-        "comment": "A day of the calendar: the cell carries the tinted image, its child the claimed mark. Each use writes its position and its day line.",
+        "comment": "A day of the calendar: the cell carries the tinted image and its day line, its child the claimed mark (a CLAIMED strip along the bottom). Each use writes its position and its day line.",
         "name": "Day",
-        "children": [
-            {"name": "Claimed", "active": False,
-             "components": [rect(stretch=True), image(raycast=False, color=[1, 0.8, 0.1, 0.6]), text("CLAIMED", 14)]},
-        ]})
+        "children": [bottom_strip("Claimed", "CLAIMED", h=17, size=12, active=False)]})
     write(os.path.join(HERE, "riflecard.json"), {
-        "comment": "A rifle as the menus show it: its picture and a frame. Each use writes its name, position and, in the mission rifle panel, its GunStats.",
+        "comment": "A rifle as the menus show it: its picture (a stock, a body, a barrel and a scope drawn as bars) and a frame; the card's own text is its name, along the bottom. Each use writes its name, position and, in the mission rifle panel, its GunStats.",
         "name": "Rifle",
         "active": False,
         "children": [
-            {"name": "Picture", "components": [rect(0, 40, 360, 120), image(raycast=False)]},
-            {"name": "Frame", "components": [rect(stretch=True), image(raycast=False, color=[1, 1, 1, 0.1])]},
+            {"name": "Picture", "components": [rect(0, 25, 360, 100)], "children": [
+                {"name": "Stock", "components": [rect(-130, -12, 100, 36), image(raycast=False, color=[0.45, 0.3, 0.18, 1])]},
+                {"name": "Body", "components": [rect(-40, 0, 100, 24), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
+                {"name": "Barrel", "components": [rect(90, 4, 200, 8), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
+                {"name": "Scope", "components": [rect(-20, 26, 110, 16), image(raycast=False, color=[0.3, 0.32, 0.35, 1])]},
+            ]},
+            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
         ]})
     write(os.path.join(HERE, "missionbutton.json"), {
-        "comment": "A mission button with its lock overlay (child 0), locked until the mission selection opens it. Each use writes its position, number and SelectMission binding.",
+        "comment": "A mission button with its lock marker (child 0: a LOCKED strip along the bottom), locked until the mission selection opens it. Each use writes its position, number and SelectMission binding.",
         "name": "Mission",
-        "children": [
-            {"name": "Lock", "components": [rect(stretch=True), image(raycast=False, color=[0, 0, 0, 0.6]), text("LOCKED", 16)]},
-        ]})
+        "children": [bottom_strip("Lock", "LOCKED", h=20, size=14)]})
     write(os.path.join(HERE, "modecard.json"), {
-        "comment": "A mode card of the main panel: child 0 the lock veil (it shields the card), child 1 the frame, child 2 the 'locked' line; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
+        "comment": "A mode card of the main panel: child 0 the lock veil (clear, it only shields the card from taps), child 1 the frame, child 2 the LOCKED strip; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
         "name": "Mode",
         "children": [
-            {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0.6])]},
-            {"name": "Frame", "components": [rect(stretch=True), image(raycast=False, color=[1, 1, 1, 0.1])]},
-            {"name": "Locked", "components": [rect(0, -22, 200, 20), text("LOCKED", 14)]},
+            {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]},
+            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
+            bottom_strip("Locked", "LOCKED", h=20, size=14),
         ]})
 
 
 def level_button(screen, n, x, y, w=90, h=60):
     return {"include": "levelbutton.json", "name": "Level%d" % n,
-            "components": [rect(x, y, w, h), image(), text(str(n + 1)),
+            "components": [rect(x, y, w, h), image(color=BUTTON), text(str(n + 1), 22, align=UPPER_CENTER),
                            {"kind": "Button", "fields": {"onClick": [bind(screen, "SelectLevel", n)]}},
                            {"kind": "Animation", "fields": {
                                "clips": [{"name": "pulse", "length": 1, "wrapMode": "loop"}],
@@ -168,14 +249,14 @@ def level_paths(root, per_panel=None):
 
 def mode_card(name, x, y, title, bindings, always_open=False):
     card = {"include": "modecard.json", "name": name,
-            "components": [rect(x, y, 260, 70), image(), text(title, 26),
+            "components": [rect(x, y, 260, 66), image(color=BUTTON), text(title, 24, align=UPPER_CENTER),
                            {"kind": "Button", "fields": {"onClick": bindings}}]}
     if always_open:
         # The first mode is open from the start: its veil and line are written hidden.
         card["children"] = [
-            {"name": "Veil", "active": False, "components": [rect(stretch=True), image(color=[0, 0, 0, 0.6])]},
-            {"name": "Frame", "components": [rect(stretch=True), image(raycast=False, color=[1, 1, 1, 0.1])]},
-            {"name": "Locked", "active": False, "components": [rect(0, -22, 200, 20), text("LOCKED", 14)]},
+            {"name": "Veil", "active": False, "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]},
+            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
+            bottom_strip("Locked", "LOCKED", h=20, size=14, active=False),
         ]
     return card
 
@@ -186,31 +267,35 @@ def calendar():
         day = d + 1
         coins = -(-day // 3) * 100  # the calendar pays 100 x day / 3, rounded up
         cells.append({"include": "daycell.json", "name": "Day%d" % day,
-                      "components": [rect(-250 + 100 * (d % 6), 150 - 62 * (d // 6), 90, 54),
-                                     image(raycast=False), text("Day %d\n%d" % (day, coins), 16)]})
+                      "components": [rect(-250 + 100 * (d % 6), 150 - 60 * (d // 6), 94, 56),
+                                     image(raycast=False, color=DAY),
+                                     text("DAY %d\n%d" % (day, coins), 15, DARK_INK, UPPER_CENTER)]})
     fields = {"claimbtn": "Canvas/Main/Calendar/ClaimArea/Bar/Claim",
               "rewardText": "Canvas/Main/Calendar/RewardText"}
     for d in range(1, DAYS + 1):
         fields["d%dclaimed" % d] = "Canvas/Main/Calendar/Days/Day%d/Claimed" % d
     claim = button("Claim", 0, 0, "CLAIM", [bind("Canvas/Main/Calendar", "Getreward"),
                                             bind("Canvas/Main/Calendar", "ClaimTime")],
-                   w=160, h=50, active=False)
+                   w=180, h=48, active=False, main=True)
     return {"name": "Calendar",
-            "components": [rect(0, 0, 640, 420), image(raycast=False, color=[0, 0, 0, 0.3]),
+            "components": [rect(0, 5, 640, 470), image(raycast=False, color=BOX),
                            {"kind": "Mydailyreward", "fields": fields},
                            {"kind": "rewardtimecalculator", "fields": {
                                "claimbtn": "Canvas/Main/Calendar/ClaimArea/Bar/Claim",
                                "RewardPanel": "Canvas/Main/Calendar",
-                               "timecalculator": "Canvas/Main/Calendar/Countdown:Text"}}],
+                               "timecalculator": "Canvas/Main/Calendar/Countdown:Text"}},
+                           # A wait that ended in an earlier opening leaves a day to claim with
+                           # nothing showing the button: this shows it whenever the calendar opens.
+                           {"kind": "ClaimOpening", "fields": {"claimbtn": "Canvas/Main/Calendar/ClaimArea/Bar/Claim"}}],
             "children": [
-                label("Title", 0, 190, "DAILY REWARD", size=28),
+                label("Title", 0, 205, "DAILY REWARD", w=400, h=40, size=28),
                 {"name": "Days", "components": [rect(stretch=True)], "children": cells},
                 # The claim area stays shown: the end of a wait shows only the button, so an area
                 # hidden here would keep the button out of reach once a later opening waits.
-                {"name": "ClaimArea", "components": [rect(0, -150, 300, 60)],
+                {"name": "ClaimArea", "components": [rect(0, -153, 300, 50)],
                  "children": [{"name": "Bar", "components": [rect(stretch=True)], "children": [claim]}]},
-                label("Countdown", -200, -190, "", w=240, size=22),
-                label("RewardText", 150, -190, "", w=340, size=20),
+                label("Countdown", -165, -200, "", w=290, h=34, size=20),
+                label("RewardText", 150, -200, "", w=320, h=34, size=18),
             ]}
 
 
@@ -219,21 +304,22 @@ def settings():
     here = "Canvas/Main/Settings"
 
     def slider(name, y, low, high, value, op):
-        return {"name": name, "components": [rect(0, y, 220, 22), {"kind": "Slider", "fields": {
+        return {"name": name, "components": [rect(0, y, 230, 44), {"kind": "Slider", "fields": {
             "minValue": low, "maxValue": high, "value": value, "onValueChanged": [bind(here, op)]}}]}
 
-    return {"name": "Settings", "components": [rect(510, 210, 240, 290), {"kind": "SettingPanel", "fields": {
+    return {"name": "Settings", "components": [rect(505, 183, 260, 340), image(raycast=False, color=BOX),
+                                               {"kind": "SettingPanel", "fields": {
         "MySLider": here + "/Quality", "SensitivitySlider": here + "/Sensitivity",
         "TextSizeSlider": here + "/TextSize", "InvertText": here + "/Invert:Text"}}], "children": [
-        label("QualityLabel", 0, 125, "QUALITY", w=220, h=20, size=16),
-        slider("Quality", 103, 0, 5, 3, "QualityFun"),
-        label("SensitivityLabel", 0, 78, "LOOK SENSITIVITY", w=220, h=20, size=16),
-        slider("Sensitivity", 56, 0.2, 3, 1, "SensitivityFun"),
-        label("TextSizeLabel", 0, 31, "TEXT SIZE", w=220, h=20, size=16),
-        slider("TextSize", 9, 0.75, 2, 1, "TextSizeFun"),
-        button("Sound", -58, -30, "SOUND", [bind(here, "Soundfun")], w=110, h=40),
-        button("Music", 58, -30, "MUSIC", [bind(here, "Musicfun")], w=110, h=40),
-        button("Invert", 0, -80, "INVERT LOOK: OFF", [bind(here, "InvertFun")], w=230, h=40),
+        label("QualityLabel", 0, 152, "QUALITY", w=230, h=22, size=16),
+        slider("Quality", 120, 0, 5, 3, "QualityFun"),
+        label("SensitivityLabel", 0, 86, "LOOK SENSITIVITY", w=230, h=22, size=16),
+        slider("Sensitivity", 54, 0.2, 3, 1, "SensitivityFun"),
+        label("TextSizeLabel", 0, 20, "TEXT SIZE", w=230, h=22, size=16),
+        slider("TextSize", -12, 0.75, 2, 1, "TextSizeFun"),
+        button("Sound", -60, -70, "SOUND", [bind(here, "Soundfun")], w=112, h=44, size=20),
+        button("Music", 60, -70, "MUSIC", [bind(here, "Musicfun")], w=112, h=44, size=20),
+        button("Invert", 0, -130, "INVERT LOOK: OFF", [bind(here, "InvertFun")], w=232, h=44, size=18),
     ]}
 
 
@@ -241,42 +327,43 @@ def main_panel():
     hunt = "Menu Controller"
     main = "Canvas/Main"
     return {"include": "../menu/mainpanel.json", "name": "Main"}, {
-        "comment": "The main panel: coin line, mode cards (the hunt levels and the missions always open; the environment levels and the boss hunts from hunt progress 6, the classic levels from 10), continue, new game and reset, the calendar, settings, free coins, the ads strip, and rate, more games, privacy and exit.",
+        "comment": "The main panel: coin line, mode cards (the hunt levels and the missions always open; the environment levels and the boss hunts from hunt progress 6, the classic levels from 10), continue, new game and reset, the calendar, settings, free coins, and rate, more games, privacy and exit. The ads strip (test buttons for the ads and a test scene) shows only with --developer.",
         "name": "Main",
-        "components": [rect(stretch=True), {"kind": "CanvasGroup"},
+        "components": [rect(stretch=True), image(color=PANEL), {"kind": "CanvasGroup"},
                        {"kind": "ModeSelection_GZ1", "fields": {"levelsContent": [
                            main + "/Modes/Hunt", main + "/Modes/Forest", main + "/Modes/Classic",
                            main + "/Modes/Boss"]}}],
         "children": [
-            label("Title", 0, 320, "SNIPER HUNT", size=40),
-            label("Cash", -480, 320, "", w=280, size=30),
+            label("Title", 0, 328, "SNIPER HUNT", w=400, h=48, size=40),
+            label("Cash", -470, 328, "", w=260, h=40, size=28, align=MIDDLE_LEFT),
             {"name": "Modes", "components": [rect(stretch=True)], "children": [
-                mode_card("Hunt", -470, 230, "HUNT", [bind(hunt, "OnPlayButtonClicked")], always_open=True),
-                mode_card("Forest", -470, 150, "ENVIRONMENTS", [bind("Forest Menu Controller", "OnPlayButtonClicked")]),
-                mode_card("Classic", -470, 70, "CLASSIC", [bind("Classic Menu Controller", "OnPlayButtonClicked")]),
-                mode_card("Boss", -470, -10, "BOSS HUNTS", [bind("Forest Menu Controller", "OnPlayButtonClicked")]),
-                mode_card("Missions", -470, -90, "MISSIONS", [bind("Mission Menu Controller", "GoToModeSelection")],
+                mode_card("Hunt", -470, 240, "HUNT", [bind(hunt, "OnPlayButtonClicked")], always_open=True),
+                mode_card("Forest", -470, 164, "ENVIRONMENTS", [bind("Forest Menu Controller", "OnPlayButtonClicked")]),
+                mode_card("Classic", -470, 88, "CLASSIC", [bind("Classic Menu Controller", "OnPlayButtonClicked")]),
+                mode_card("Boss", -470, 12, "BOSS HUNTS", [bind("Forest Menu Controller", "OnPlayButtonClicked")]),
+                mode_card("Missions", -470, -64, "MISSIONS", [bind("Mission Menu Controller", "GoToModeSelection")],
                           always_open=True),
             ]},
-            button("Continue", -470, -170, "CONTINUE", [bind(hunt, "OnClickContinue")], w=220, h=50),
-            button("NewGame", -470, -230, "NEW GAME", [bind(hunt, "OnClickNewGame")], w=220, h=50),
-            button("Reset", -470, -290, "RESET", [bind(hunt, "OnReset")], w=220, h=50),
+            button("Continue", -470, -140, "CONTINUE", [bind(hunt, "OnClickContinue")], w=240, h=48),
+            button("NewGame", -470, -196, "NEW GAME", [bind(hunt, "OnClickNewGame")], w=240, h=48),
+            button("Reset", -470, -252, "RESET", [bind(hunt, "OnReset")], w=240, h=48),
             calendar(),
             settings(),
-            button("FreeCoins", 510, 30, "FREE COINS", [bind("Canvas/Main/FreeCoins", "OnShowRewardedVideo")],
-                   w=220, h=50, extra=[{"kind": "RewardedVideo"}]),
-            {"name": "Ads", "components": [rect(510, -130, 240, 220), {"kind": "AdsMainMenu", "fields": {
-                "rewardedText": "Canvas/Main/Ads/RewardedText:Text"}}], "children": [
-                button("Interstitial", 0, 80, "AD", [bind("Canvas/Main/Ads", "ShowInter")], w=200, h=40),
-                button("Banner", 0, 35, "BANNER", [bind("Canvas/Main/Ads", "ShowBanner")], w=200, h=40),
-                button("Rewarded", 0, -10, "WATCH VIDEO", [bind("Canvas/Main/Ads", "ShowRewarded")], w=200, h=40),
-                button("TestScene", 0, -55, "TEST SCENE", [bind("Canvas/Main/Ads", "LoadNextScene")], w=200, h=40),
-                label("RewardedText", 0, -95, "", w=240, size=14),
+            button("FreeCoins", 505, -30, "FREE COINS", [bind("Canvas/Main/FreeCoins", "OnShowRewardedVideo")],
+                   w=240, h=48, extra=[{"kind": "RewardedVideo"}], main=True),
+            {"name": "Ads", "components": [rect(505, -178, 250, 230), image(raycast=False, color=BOX),
+                                           {"kind": "AdsMainMenu", "fields": {
+                "rewardedText": "Canvas/Main/Ads/RewardedText:Text"}}, {"kind": "DeveloperOnly"}], "children": [
+                button("Interstitial", 0, 88, "AD", [bind("Canvas/Main/Ads", "ShowInter")], w=210, h=44, size=18),
+                button("Banner", 0, 40, "BANNER", [bind("Canvas/Main/Ads", "ShowBanner")], w=210, h=44, size=18),
+                button("Rewarded", 0, -8, "WATCH VIDEO", [bind("Canvas/Main/Ads", "ShowRewarded")], w=210, h=44, size=18),
+                button("TestScene", 0, -56, "TEST SCENE", [bind("Canvas/Main/Ads", "LoadNextScene")], w=210, h=44, size=18),
+                label("RewardedText", 0, -95, "", w=240, h=24, size=14),
             ]},
-            button("Rate", -120, -320, "RATE", [bind(hunt, "OnRateButtonClicked")], w=140, h=50),
-            button("More", 40, -320, "MORE GAMES", [bind(hunt, "OnMoreButtonClicked")], w=140, h=50),
-            button("PrivacyButton", 200, -320, "PRIVACY", [bind(hunt, "OnClickPrivacy")], w=140, h=50),
-            button("ExitButton", 360, -320, "EXIT", [bind(hunt, "OnExit")], w=140, h=50),
+            button("Rate", -240, -322, "RATE", [bind(hunt, "OnRateButtonClicked")], w=150, h=48),
+            button("More", -80, -322, "MORE GAMES", [bind(hunt, "OnMoreButtonClicked")], w=150, h=48, size=20),
+            button("PrivacyButton", 80, -322, "PRIVACY", [bind(hunt, "OnClickPrivacy")], w=150, h=48),
+            button("ExitButton", 240, -322, "EXIT", [bind(hunt, "OnExit")], w=150, h=48),
         ]}
 
 
@@ -284,20 +371,20 @@ def main_panel():
 
 def dialogs():
     hunt = "Menu Controller"
-    privacy = panel("Privacy", [
-        label("Text", 0, 100, "We keep your progress on this device only.", w=900),
-        button("Cross", 0, -250, "CLOSE", [bind(hunt, "OnClickCross")]),
-    ], active=False)
-    exitp = panel("Exit", [
-        label("Question", 0, 80, "Do you want to leave the hunt?", w=700, size=32),
-        button("Yes", -140, -20, "YES", [bind(hunt, "OnClickYes")]),
-        button("No", 140, -20, "NO", [bind(hunt, "OnClickNo")]),
-    ], active=False)
-    rate = panel("RateUs", [
-        label("Question", 0, 80, "Enjoying the hunt? Rate us!", w=700, size=32),
-        button("RateNow", -140, -20, "RATE NOW", [bind("Canvas/RateUs", "RateUs")]),
-        button("Later", 140, -20, "LATER", [bind("Rating", "Dismiss")]),
-    ], components=[{"kind": "RateUsDialog"}], active=False)
+    privacy = dialog("Privacy", 760, 300, [
+        label("Text", 0, 50, "We keep your progress on this device only.", w=700, h=60, size=26),
+        button("Cross", 0, -80, "CLOSE", [bind(hunt, "OnClickCross")], main=True),
+    ])
+    exitp = dialog("Exit", 760, 300, [
+        label("Question", 0, 60, "Do you want to leave the hunt?", w=700, h=50, size=32),
+        button("Yes", -140, -50, "YES", [bind(hunt, "OnClickYes")]),
+        button("No", 140, -50, "NO", [bind(hunt, "OnClickNo")], main=True),
+    ])
+    rate = dialog("RateUs", 760, 300, [
+        label("Question", 0, 60, "Enjoying the hunt? Rate us!", w=700, h=50, size=32),
+        button("RateNow", -140, -50, "RATE NOW", [bind("Canvas/RateUs", "RateUs")], main=True),
+        button("Later", 140, -50, "LATER", [bind("Rating", "Dismiss")]),
+    ], components=[{"kind": "RateUsDialog"}])
     return privacy, exitp, rate
 
 
@@ -316,13 +403,14 @@ def levels_screen():
     fields["firstscrollbar"] = root + "/Scroll"
     return {"comment": "The hunt levels, all sixty, on the hunt progress \"Unlocked\": pick a level, then Start opens the rifle shop.",
             **panel("Levels", [
-                label("Title", 0, 320, "SELECT LEVEL", size=34),
+                label("Title", 0, 322, "SELECT LEVEL", w=500, h=48, size=34),
                 {"name": "Grid", "components": [rect(stretch=True)],
-                 "children": grid_levels(root, 0, LEVELS, 10, -495, 240, 110, 78)},
-                label("Objective", 0, -230, "", w=800, size=28),
+                 "children": grid_levels(root, 0, LEVELS, 10, -495, 250, 110, 76)},
+                label("Objective", 0, -230, "", w=800, h=44, size=28),
                 button("Back", -500, -310, "BACK", [bind("Menu Controller", "OnBackToMain")], active=False),
-                button("Start", 480, -310, "START", [bind(root, "Select_Env")], active=False),
-                {"name": "Scroll", "components": [rect(620, 0, 20, 600), image(raycast=False)]},
+                button("Start", 480, -310, "START", [bind(root, "Select_Env"), bind(SHOP, "Cover")], active=False,
+                       main=True),
+                {"name": "Scroll", "components": [rect(620, 0, 12, 560), image(raycast=False, color=TRACK)]},
             ], components=[{"kind": "LevelSelection_GZ1", "fields": fields}], active=False)}
 
 
@@ -341,10 +429,10 @@ def forest_screen():
         "Alert1": root + "/Alert1", "Alert2": root + "/Alert2", "Alert3": root + "/Alert3",
         "Mission1Levels": root + "/Group1", "Mission2Levels": root + "/Group2", "Mission3Levels": root + "/Group3",
         "Modescrollview": "Canvas/Main/Modes"})
-    border = [{"name": "Border", "active": False, "components": [rect(stretch=True), image(raycast=False)]}]
+    border = [{"name": "Border", "active": False, "components": [rect(stretch=True)], "children": outline()}]
 
     def choice(name, x, title, op):
-        return button(name, x, 0, title, [bind(root, op)], w=140, h=50, children=border)
+        return button(name, x, 0, title, [bind(root, op)], w=140, h=50, children=border, size=22)
 
     groups = []
     for g in range(3):
@@ -352,7 +440,7 @@ def forest_screen():
                        "children": grid_levels(root, 20 * g, 20, 5, -160, 105, 80, 62, 70, 50)})
     return {"comment": "The environment levels on \"Unlocked1\": forest, snow and desert, easy or boss (snow, desert and boss open at hunt progress 6), the sixty levels in three groups of twenty.",
             **panel("Forest", [
-                label("Title", 0, 330, "CHOOSE YOUR HUNT", size=30),
+                label("Title", 0, 326, "CHOOSE YOUR HUNT", w=500, h=44, size=30),
                 {"name": "Environment", "components": [rect(-260, 270, 480, 60)], "children": [
                     choice("ForestButton", -160, "FOREST", "Environmen_SelForest"),
                     choice("SnowButton", 0, "SNOW", "Environmen_SelSnow"),
@@ -360,15 +448,16 @@ def forest_screen():
                 {"name": "Difficulty", "components": [rect(300, 270, 320, 60)], "children": [
                     choice("EasyButton", -80, "EASY", "onEasyButton"),
                     choice("BossButton", 80, "BOSS", "onBossButton")]},
-                label("Alert1", 0, 215, "Snow opens at level 7", active=False),
-                label("Alert2", 0, 215, "Desert opens at level 7", active=False),
-                label("Alert3", 0, 215, "Boss hunts open at level 7", active=False),
+                label("Alert1", 0, 215, "Snow opens at level 7", w=500, active=False, color=HIGHLIGHT),
+                label("Alert2", 0, 215, "Desert opens at level 7", w=500, active=False, color=HIGHLIGHT),
+                label("Alert3", 0, 215, "Boss hunts open at level 7", w=500, active=False, color=HIGHLIGHT),
                 *groups,
-                label("Objective", 0, -200, "", w=800, size=28),
+                label("Objective", 0, -200, "", w=800, h=44, size=28),
                 button("Back", -500, -310, "BACK", [bind("Forest Menu Controller", "OnBackToMain")], active=False),
-                button("Rifles", 160, -310, "RIFLES", [bind(root, "Select_Env")], active=False),
-                button("BossRifles", -160, -310, "BOSS RIFLES", [bind(root, "Select_Env")], active=False),
-                button("Start", 480, -310, "START", [bind(root, "Start_Game")], active=False),
+                button("Rifles", 160, -310, "RIFLES", [bind(root, "Select_Env"), bind(SHOP, "Cover")], active=False),
+                button("BossRifles", -160, -310, "BOSS RIFLES", [bind(root, "Select_Env"), bind(SHOP, "Cover")],
+                       active=False),
+                button("Start", 480, -310, "START", [bind(root, "Start_Game")], active=False, main=True),
             ], components=[{"kind": "LevelSelection1_GZ1", "fields": fields}], active=False)}
 
 
@@ -377,54 +466,63 @@ def classic_screen():
     fields = common_level_fields(root, level_paths(root + "/Grid"))
     return {"comment": "The classic levels on \"Unlocked2\": forest or open ground, all sixty levels.",
             **panel("Classic", [
-                label("Title", 0, 320, "CLASSIC HUNT", size=34),
-                button("ForestGround", -120, 270, "FOREST", [bind(root, "Environmen_Sel", True)], w=180, h=40),
-                button("OpenGround", 120, 270, "OPEN GROUND", [bind(root, "Environmen_Sel", False)], w=180, h=40),
+                label("Title", 0, 322, "CLASSIC HUNT", w=500, h=48, size=34),
+                button("ForestGround", -120, 266, "FOREST", [bind(root, "Environmen_Sel", True)], w=190, h=44, size=20),
+                button("OpenGround", 120, 266, "OPEN GROUND", [bind(root, "Environmen_Sel", False)], w=190, h=44,
+                       size=20),
                 {"name": "Grid", "components": [rect(stretch=True)],
-                 "children": grid_levels(root, 0, LEVELS, 10, -495, 200, 110, 72)},
-                label("Objective", 0, -240, "", w=800, size=28),
+                 "children": grid_levels(root, 0, LEVELS, 10, -495, 200, 110, 70)},
+                label("Objective", 0, -240, "", w=800, h=44, size=28),
                 button("Back", -500, -310, "BACK", [bind("Classic Menu Controller", "OnBackToMain")], active=False),
-                button("Start", 480, -310, "START", [bind(root, "Select_Env")], active=False),
+                button("Start", 480, -310, "START", [bind(root, "Select_Env"), bind(SHOP, "Cover")], active=False,
+                       main=True),
             ], components=[{"kind": "LevelSelection2_GZ1", "fields": fields}], active=False)}
 
 
 # ---- the rifle shop of the hunt levels -------------------------------------------------------
 
 def shop():
-    root = "Canvas/Shop"
+    root = SHOP
     models = []
     stats = []
-    picks = []
     for i, (name, price, rate, rng, acc) in enumerate(RIFLES):
         models.append({"include": "riflecard.json", "name": name,
-                       "components": [rect(0, 80, 500, 200), image(raycast=False), text(name.upper(), 30)]})
-        stats.append(label("Stats%d" % i, 0, -60, "%s   fire rate %d   range %d   accuracy %d" % (
-            name, round(rate * 100), round(rng * 100), round(acc * 100)), w=900, size=20, active=False))
-        picks.append(button("Pick%d" % i, -375 + 150 * i, -140, name.upper(), [bind(root, "Select_Gun", i)],
-                            w=140, h=44))
+                       "components": [rect(0, 120, 520, 210), image(raycast=False, color=BOX),
+                                      text(name.upper(), 30, align=LOWER_CENTER)]})
+        stats.append(label("Stats%d" % i, 0, -26, "%s   fire rate %d   range %d   accuracy %d" % (
+            name, round(rate * 100), round(rng * 100), round(acc * 100)), w=900, h=36, size=22, active=False))
     fields = {"GunsPrefebs": root + "/Models", "Gun_Model": [root + "/Models/" + r[0] for r in RIFLES],
               "Gun_Specification": [root + "/Stats%d" % i for i in range(len(RIFLES))],
               "GunsBuy": root + "/Buy", "Selectbtn": root + "/Select", "LockImage": root + "/Lock",
               "PurchasedText": root + "/Purchased", "LowCashText": root + "/LowCash",
-              "cash": root + "/ShopCash:Text", "CashRequired": root + "/Price:Text",
+              "cash": root + "/ShopCash:Text", "CashRequired": root + "/Lock/Price:Text",
               "Prices": [r[1] for r in RIFLES],
               "PriceTexts": ["" if r[1] == 0 else "${:,}".format(r[1]) for r in RIFLES]}
-    return {"comment": "The rifle shop of the hunt levels: six rifles with their prices and price texts, arrows and direct picks, buy, and play with the rifle shown.",
+    # The price is written inside the lock marker: an owned rifle hides the lock and its price
+    # with it (the arrows' owned state leaves the last price text standing). Rifles are chosen
+    # with the arrows only: a direct pick switches the specification but not the picture, so
+    # the next arrow step would show two rifles at once.
+    lock = {"name": "Lock", "active": False,
+            "components": [rect(0, -100, 420, 84), image(raycast=False, color=LOCK_PLATE),
+                           text("LOCKED", 20, align=UPPER_CENTER)],
+            "children": [label("Price", 0, -14, "", w=400, h=40, size=28, color=HIGHLIGHT)]}
+    return {"comment": "The rifle shop of the hunt levels: six rifles with their prices and price texts, the arrows, buy, back to the level screen it covers, and play with the rifle shown.",
             **panel("Shop", [
-                label("Title", 0, 320, "RIFLES", size=34),
-                label("ShopCash", -480, 320, "", w=280, size=30),
+                label("Title", 0, 322, "RIFLES", w=400, h=48, size=34),
+                label("ShopCash", -470, 322, "", w=260, h=40, size=28, align=MIDDLE_LEFT),
                 {"name": "Models", "active": False, "components": [rect(stretch=True)], "children": models},
                 *stats,
-                {"name": "Picks", "components": [rect(stretch=True)], "children": picks},
-                button("Previous", -560, 80, "<", [bind(root, "PreviousModleBtn")], w=80, h=80),
-                button("Next", 560, 80, ">", [bind(root, "NextModleBtn")], w=80, h=80),
-                label("Lock", 0, 200, "LOCKED", w=200, size=26, active=False),
-                label("Price", 0, -200, "", w=300, size=28),
-                label("Purchased", 0, 240, "Rifle purchased!", active=False),
-                label("LowCash", 0, 240, "Not enough coins", active=False),
+                button("Previous", -340, 120, "<", [bind(root, "PreviousModleBtn")], w=80, h=80, size=36),
+                button("Next", 340, 120, ">", [bind(root, "NextModleBtn")], w=80, h=80, size=36),
+                lock,
+                label("Purchased", 0, -180, "Rifle purchased!", w=500, active=False, color=HIGHLIGHT),
+                label("LowCash", 0, -180, "Not enough coins", w=500, active=False, color=HIGHLIGHT),
+                button("Back", -500, -310, "BACK", [bind(root, "Back")]),
                 button("Buy", -150, -290, "BUY", [bind(root, "buy_Guns")], active=False),
-                button("Select", 150, -290, "PLAY", [bind("Menu Controller", "OnOK")]),
-            ], components=[{"kind": "Guns_Selection_GZ1", "fields": fields}], active=False)}
+                button("Select", 150, -290, "PLAY", [bind("Menu Controller", "OnOK")], main=True),
+            ], components=[{"kind": "Guns_Selection_GZ1", "fields": fields},
+                           {"kind": "ReturnPanel", "fields": {
+                               "covers": ["Canvas/Levels", "Canvas/Forest", "Canvas/Classic"]}}], active=False)}
 
 
 # ---- the mission menu: mode choice, mission list, rifle panel -----------------------------------
@@ -434,56 +532,60 @@ def mission_canvas():
     missions = []
     for m in range(MISSIONS):
         missions.append({"include": "missionbutton.json", "name": "Mission%d" % (m + 1),
-                         "components": [rect(-500 + 110 * (m % 5), 60 - 90 * (m // 5), 100, 70), image(),
-                                        text("MISSION %d" % (m + 1), 16),
+                         "components": [rect(-560 + 135 * (m % 5), 90 - 100 * (m // 5), 126, 84),
+                                        image(color=BUTTON), text("MISSION %d" % (m + 1), 17, align=UPPER_CENTER),
                                         {"kind": "Button", "fields": {"interactable": False, "onClick": [
                                             bind(root + "/Missions", "SelectMission", m)]}}]})
     mlist = root + "/Missions"
     rifles = []
-    for i, (name, price, rate, rng, acc) in enumerate(RIFLES):
+    for i, (name, price, rate, rng, acc) in enumerate(MISSION_RIFLES):
         rifles.append({"include": "riflecard.json", "name": name,
-                       "components": [rect(0, 130, 420, 160), image(raycast=False), text(name.upper(), 26),
+                       "components": [rect(0, 140, 420, 170), image(raycast=False, color=PANEL),
+                                      text(name.upper(), 26, align=LOWER_CENTER),
                                       {"kind": "GunStats", "fields": {"price": price, "fireRate": rate,
                                                                       "range": rng, "accuracy": acc}}]})
     rp = root + "/RiflePanel"
 
     def bar(name, y):
-        return {"name": name, "components": [rect(60, y, 240, 20), image(fill=0, raycast=False)]}
+        return [{"name": name + "Track", "components": [rect(60, y, 240, 20), image(raycast=False, color=TRACK)]},
+                {"name": name, "components": [rect(60, y, 240, 20), image(fill=0, raycast=False, color=BAR)]}]
 
-    panel_fields = {"guns": [rp + "/View/" + r[0] for r in RIFLES],
+    panel_fields = {"guns": [rp + "/View/" + r[0] for r in MISSION_RIFLES],
                     "priceText": rp + "/Price:Text", "earningText": rp + "/Earning:Text",
                     "fireRateBar": rp + "/FireRate:Image", "rangeBar": rp + "/Range:Image",
                     "accuracyBar": rp + "/Accuracy:Image", "fadedImage": rp + "/Fade:Image",
                     "lockImage": rp + "/Lock", "startButton": rp + "/Play", "buyButton": rp + "/Buy",
                     "gunViewObject": rp + "/View"}
     rifle_panel = {"name": "RiflePanel", "active": False,
-                   "components": [rect(330, 0, 560, 600), image(raycast=False, color=[0, 0, 0, 0.4]),
+                   "components": [rect(360, -10, 520, 600), image(raycast=False, color=BOX),
                                   {"kind": "GunSelectionPanel", "fields": panel_fields}],
                    "children": [
-                       label("Earning", 160, 270, "", w=220, size=26),
+                       label("Earning", 130, 270, "", w=220, h=36, size=26),
                        {"name": "View", "active": False, "components": [rect(stretch=True)], "children": rifles},
-                       button("Previous", -240, 130, "<", [bind(rp, "PerviousGun")], w=60, h=60),
-                       button("Next", 240, 130, ">", [bind(rp, "NextGun")], w=60, h=60),
-                       label("Lock", 0, 210, "LOCKED", w=200),
-                       label("FireRateLabel", -140, 10, "FIRE RATE", w=140, size=18), bar("FireRate", 10),
-                       label("RangeLabel", -140, -30, "RANGE", w=140, size=18), bar("Range", -30),
-                       label("AccuracyLabel", -140, -70, "ACCURACY", w=140, size=18), bar("Accuracy", -70),
-                       label("Price", 0, -120, "", w=400, size=26),
+                       button("Previous", -228, 140, "<", [bind(rp, "PerviousGun")], w=56, h=70, size=32),
+                       button("Next", 228, 140, ">", [bind(rp, "NextGun")], w=56, h=70, size=32),
+                       plate("Lock", -130, 270, 160, 34, "LOCKED", size=20),
+                       label("FireRateLabel", -150, 10, "FIRE RATE", w=150, h=26, size=18), *bar("FireRate", 10),
+                       label("RangeLabel", -150, -30, "RANGE", w=150, h=26, size=18), *bar("Range", -30),
+                       label("AccuracyLabel", -150, -70, "ACCURACY", w=150, h=26, size=18), *bar("Accuracy", -70),
+                       label("Price", 0, -125, "", w=440, h=40, size=26),
                        button("Buy", -120, -220, "BUY", [bind(rp, "BuyGun")], w=180),
                        button("Play", 120, -220, "PLAY", [bind("Mission Menu Controller", "ChooseMissions"),
-                                                          bind(rp, "StartGame")], w=180),
+                                                          bind(rp, "StartGame")], w=180, main=True),
                        {"name": "Fade", "active": False,
                         "components": [rect(stretch=True), image(raycast=False, color=[0, 0, 0, 1])]},
                    ]}
-    return {"comment": "The mission menu's selection canvas: the coin line, the mode choice, the ten missions with their locks and the rifle panel, which opens once a mission is picked.",
+    menu = "Mission Menu Controller"
+    return {"comment": "The mission menu's selection canvas: the coin line, the mode choice, the ten missions with their locks and the rifle panel, which opens once a mission is picked; back to the main panel, rate, more games and exit.",
             "name": "Selection", "active": False,
-            "components": [rect(stretch=True), image(color=[0.05, 0.05, 0.1, 0.95]),
+            "components": [rect(stretch=True), image(color=PANEL),
                            {"kind": "CanvasGroup", "fields": {"alpha": 0}}],
             "children": [
-                label("Title", 0, 320, "MISSIONS", size=34),
-                label("Earning", -480, 320, "", w=280, size=30),
-                button("Career", -430, 240, "CAREER", [bind("Mission Menu Controller", "SelectMode", 0)], w=220, h=50),
-                {"name": "ModeFrame", "active": False, "components": [rect(-430, 240, 230, 60), image(raycast=False)]},
+                label("Title", 0, 322, "MISSIONS", w=400, h=48, size=34),
+                label("Earning", -470, 322, "", w=260, h=40, size=28, align=MIDDLE_LEFT),
+                button("Career", -430, 240, "CAREER", [bind(menu, "SelectMode", 0)], w=220, h=50),
+                {"name": "ModeFrame", "active": False, "components": [rect(-430, 240, 232, 62)],
+                 "children": outline()},
                 {"name": "Missions", "active": False,
                  "components": [rect(stretch=True), {"kind": "MMissionSelection", "fields": {
                      "missionsButtons": [mlist + "/Mission%d:Button" % (m + 1) for m in range(MISSIONS)],
@@ -491,18 +593,22 @@ def mission_canvas():
                      "selector": mlist + "/Selector:RectTransform",
                      "startButton": rp}}],
                  "children": missions + [{"name": "Selector", "active": False,
-                                          "components": [rect(0, 0, 100, 70), image(raycast=False)]}]},
+                                          "components": [rect(0, 0, 126, 84)], "children": outline()}]},
                 rifle_panel,
-                button("Back", -500, -310, "BACK", [bind("Mission Menu Controller", "GoBackToMainMenu")]),
+                button("Back", -500, -310, "BACK", [bind(menu, "GoBackToMainMenu")]),
+                button("Rate", -300, -310, "RATE", [bind(menu, "RateUS")], w=150, h=48),
+                button("More", -140, -310, "MORE GAMES", [bind(menu, "MoreApps")], w=150, h=48, size=20),
+                button("Exit", 20, -310, "EXIT", [bind(menu, "ExitGame")], w=150, h=48),
             ]}
 
 
 def loading_overlay():
-    return {"comment": "The island load's overlay: the bar fills by 0.002 a frame and the line shows its percentage.",
+    return {"comment": "The island load's overlay: the bar fills by 0.002 a frame over its track and the line under it shows its percentage.",
             **panel("Loading", [
-                label("Title", 0, 80, "LOADING", size=40),
-                {"name": "Bar", "components": [rect(0, 0, 800, 30), image(fill=0, raycast=False)]},
-                label("Percent", 0, -60, "", w=200, size=30),
+                label("Title", 0, 80, "LOADING", w=400, h=50, size=40),
+                {"name": "Track", "components": [rect(0, 0, 808, 38), image(raycast=False, color=TRACK)]},
+                {"name": "Bar", "components": [rect(0, 0, 800, 30), image(fill=0, raycast=False, color=BAR)]},
+                label("Percent", 0, -60, "", w=300, h=50, size=30),
             ], active=False)}
 
 

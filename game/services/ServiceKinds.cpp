@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdsMainMenu.h"
+#include "game/services/ClaimOpening.h"
 #include "game/services/InAppReview.h"
 #include "game/services/MDownload.h"
 #include "game/services/Mydailyreward.h"
@@ -90,6 +91,7 @@ void registerCalendarKinds() {
         .field("timecalculator", &rewardtimecalculator::timecalculator)
         .field("timenow", &rewardtimecalculator::timenow)
         .op("ClaimTime", &rewardtimecalculator::ClaimTime);
+    registry.add<ClaimOpening>("ClaimOpening").field("claimbtn", &ClaimOpening::claimbtn);
     eng::StaticsTable::global().addSingleton("Mydailyreward.instance", &Mydailyreward::instance);
 }
 

@@ -19,7 +19,7 @@ TEST_F(RifleJourney, TheRifleBoughtInTheShopFiresInTheNextHunt) {
         "0.5 click Canvas/Main/Modes/Hunt\n"
         "1 click Canvas/Levels/Grid/Level0\n"
         "1.5 click Canvas/Levels/Start\n"
-        "2 click Canvas/Shop/Picks/Pick1\n"
+        "2 click Canvas/Shop/Next\n"
         "2.5 click Canvas/Shop/Buy\n"
         "2.6 dump\n"
         "3 click Canvas/Shop/Select\n"

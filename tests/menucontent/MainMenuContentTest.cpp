@@ -229,19 +229,19 @@ class RifleShopBuy : public MainMenuRun, public testing::WithParamInterface<BuyC
 TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
     const BuyCase& c = GetParam();
     prepare({{"Coins", c.coins}});
-    const std::string pick = "Canvas/Shop/Picks/Pick" + std::to_string(c.rifle);
+    // The arrows step from the first rifle to the one asked for, a step a frame apart.
+    std::string steps;
+    for (int i = 0; i < c.rifle; ++i) steps += std::to_string(2.0 + 0.1 * i) + " click Canvas/Shop/Next\n";
     play(
         "0.5 click Canvas/Main/Modes/Hunt\n"
         "1 click Canvas/Levels/Grid/Level0\n"
-        "1.5 click Canvas/Levels/Start\n"
-        "2 click " +
-            pick +
-            "\n"
-            "2.1 dump\n"
-            "2.5 click Canvas/Shop/Buy\n"
-            "2.6 dump\n"
-            "6 dump\n",
-        "6.5", "10");
+        "1.5 click Canvas/Levels/Start\n" +
+            steps +
+            "2.7 dump\n"
+            "3 click Canvas/Shop/Buy\n"
+            "3.1 dump\n"
+            "6.5 dump\n",
+        "7", "10");
     ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
     ASSERT_EQ(dumps.size(), 3u);
     const std::string key = "Gun" + std::to_string(c.rifle);
@@ -250,7 +250,7 @@ TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
     // The picked rifle, locked: its stats panel, its price, the buy button.
     EXPECT_EQ(statik(0, "Guns_Selection_GZ1.g_no"), c.rifle);
     EXPECT_EQ(object(0, "Canvas/Shop/Stats" + std::to_string(c.rifle), "active"), true);
-    EXPECT_EQ(object(0, "Canvas/Shop/Price", "text"), c.priceText);
+    EXPECT_EQ(object(0, "Canvas/Shop/Lock/Price", "text"), c.priceText);
     EXPECT_EQ(object(0, "Canvas/Shop/Lock", "active"), true);
     EXPECT_EQ(object(0, "Canvas/Shop/Buy", "active"), true);
     EXPECT_EQ(object(0, "Canvas/Shop/Select", "active"), false);
@@ -266,7 +266,7 @@ TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
         EXPECT_EQ(object(1, "Canvas/Shop/Lock", "active"), false);
         EXPECT_EQ(object(1, "Canvas/Shop/Buy", "active"), false);
         EXPECT_EQ(object(1, "Canvas/Shop/Select", "active"), true);
-        EXPECT_EQ(object(1, "Canvas/Shop/Price", "text"), "");
+        EXPECT_EQ(object(1, "Canvas/Shop/Lock/Price", "text"), "");
     } else {
         EXPECT_EQ(storeInt(1, "Coins"), c.coins);
         EXPECT_EQ(storeInt(1, key), json());
@@ -276,7 +276,7 @@ TEST_P(RifleShopBuy, ARifleIsBoughtWithEnoughCoinsAndRefusedWithout) {
         EXPECT_EQ(object(1, "Canvas/Shop/Lock", "active"), true);
         EXPECT_EQ(object(1, "Canvas/Shop/Buy", "active"), true);
         EXPECT_EQ(object(1, "Canvas/Shop/Select", "active"), false);
-        EXPECT_EQ(object(1, "Canvas/Shop/Price", "text"), c.priceText);
+        EXPECT_EQ(object(1, "Canvas/Shop/Lock/Price", "text"), c.priceText);
     }
     // Either line goes 3 s after the press.
     EXPECT_EQ(object(2, "Canvas/Shop/Purchased", "active"), false);
@@ -289,6 +289,53 @@ INSTANTIATE_TEST_SUITE_P(Prices, RifleShopBuy,
                                          BuyCase{"LongshotWithItsExactPrice", 50000, 5, "$50,000", true},
                                          BuyCase{"LongshotOneCoinShort", 49999, 5, "$50,000", false}),
                          [](const testing::TestParamInfo<BuyCase>& p) { return std::string(p.param.name); });
+
+TEST_F(MainMenuRun, TheShopCoversTheLevelScreenHidesAnOwnedRiflesPriceAndGoesBack) {
+    prepare({{"Coins", 15000}});
+    play(
+        "0.5 click Canvas/Main/Modes/Hunt\n"
+        "1 click Canvas/Levels/Grid/Level0\n"
+        "1.5 click Canvas/Levels/Start\n"
+        "1.6 dump\n"
+        "2 click Canvas/Shop/Next\n"
+        "2.2 click Canvas/Shop/Buy\n"
+        "2.4 click Canvas/Shop/Next\n"
+        "2.6 dump\n"
+        "3 click Canvas/Shop/Previous\n"
+        "3.2 dump\n"
+        "3.5 click Canvas/Shop/Back\n"
+        "3.6 dump\n",
+        "4", "10");
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 4u);
+
+    // The shop replaces the level screen: nothing of it reads through or takes a tap.
+    EXPECT_EQ(object(0, "Canvas/Shop", "active"), true);
+    EXPECT_EQ(object(0, "Canvas/Levels", "active"), false);
+    EXPECT_EQ(object(0, "Canvas/Shop/Back", "active"), true);
+
+    // Rifle 2, locked: its price under the lock.
+    EXPECT_EQ(statik(1, "Guns_Selection_GZ1.g_no"), 2);
+    EXPECT_EQ(object(1, "Canvas/Shop/Lock", "active"), true);
+    EXPECT_EQ(object(1, "Canvas/Shop/Lock/Price", "text"), "$20,000");
+
+    // Back on the bought rifle 1: the arrows' owned state keeps the old price text, but it
+    // goes with the lock, so no price stands beside an owned rifle; one picture at a time.
+    EXPECT_EQ(statik(2, "Guns_Selection_GZ1.g_no"), 1);
+    EXPECT_EQ(object(2, "Canvas/Shop/Lock", "active"), false);
+    EXPECT_EQ(object(2, "Canvas/Shop/Lock/Price", "inHierarchy"), false);
+    EXPECT_EQ(object(2, "Canvas/Shop/Select", "active"), true);
+    for (const char* rifle : {"Hunter", "Marksman", "Ranger"}) {
+        EXPECT_EQ(object(2, std::string("Canvas/Shop/Models/") + rifle, "active"), std::string(rifle) == "Marksman")
+            << rifle;
+    }
+
+    // BACK: the level screen again, with the level still picked.
+    EXPECT_EQ(object(3, "Canvas/Shop", "active"), false);
+    EXPECT_EQ(object(3, "Canvas/Levels", "active"), true);
+    EXPECT_EQ(object(3, "Canvas/Main", "active"), false);
+    EXPECT_EQ(statik(3, "GlobalScripts.CurrLevelIndex"), 0);
+}
 
 // ---- the mission menu ------------------------------------------------------------------------
 
@@ -332,21 +379,23 @@ TEST_F(MainMenuRun, AMissionIsPickedARifleBoughtInTheRiflePanelAndTheIslandOpens
     EXPECT_EQ(object(1, "Canvas/Selection/Missions/Mission3/Selector", "active"), true);
     EXPECT_EQ(object(1, "Canvas/Selection/RiflePanel", "active"), true);
     EXPECT_EQ(object(1, "Canvas/Selection/RiflePanel/Price", "text"), "OWNED");
-    EXPECT_EQ(storeInt(1, "Hunter"), 6676);
+    EXPECT_EQ(storeInt(1, "Scout"), 6676);
     EXPECT_NEAR(object(1, "Canvas/Selection/RiflePanel/FireRate", "fill").get<double>(), 0.35, 1e-6);
 
-    // The second rifle bought for its 15000 coins.
-    EXPECT_EQ(storeInt(2, "Coins"), 5000);
-    EXPECT_EQ(storeInt(2, "Marksman"), 6676);
+    // The second rifle of the mission line bought for its 12000 coins; the hunt shop's keys
+    // stay untouched (the two shops sell two lines).
+    EXPECT_EQ(storeInt(2, "Coins"), 8000);
+    EXPECT_EQ(storeInt(2, "Vanguard"), 6676);
+    EXPECT_EQ(storeInt(2, "Gun1"), json());
     EXPECT_EQ(object(2, "Canvas/Selection/RiflePanel/Price", "text"), "OWNED");
-    EXPECT_EQ(object(2, "Canvas/Selection/RiflePanel/Earning", "text"), "$5000");
-    EXPECT_EQ(object(2, "Canvas/Selection/Earning", "text"), "$5000");
+    EXPECT_EQ(object(2, "Canvas/Selection/RiflePanel/Earning", "text"), "$8000");
+    EXPECT_EQ(object(2, "Canvas/Selection/Earning", "text"), "$8000");
     EXPECT_EQ(object(2, "Canvas/Selection/RiflePanel/Play", "active"), true);
 
-    // The third costs 20000: the press changes nothing.
-    EXPECT_EQ(storeInt(3, "Coins"), 5000);
-    EXPECT_EQ(storeInt(3, "Ranger"), json());
-    EXPECT_EQ(object(3, "Canvas/Selection/RiflePanel/Price", "text"), "PRICE : $20000");
+    // The third costs 18000: the press changes nothing.
+    EXPECT_EQ(storeInt(3, "Coins"), 8000);
+    EXPECT_EQ(storeInt(3, "Sentinel"), json());
+    EXPECT_EQ(object(3, "Canvas/Selection/RiflePanel/Price", "text"), "PRICE : $18000");
     EXPECT_EQ(object(3, "Canvas/Selection/RiflePanel/Lock", "active"), true);
     EXPECT_EQ(object(3, "Canvas/Selection/RiflePanel/Play", "active"), false);
 
@@ -452,6 +501,43 @@ TEST_F(MainMenuRun, TheExitConfirmationShieldsTheMenuNoClosesItAndYesQuits) {
     EXPECT_EQ(object(3, "Canvas/Privacy", "active"), false);
 
     EXPECT_EQ(object(4, "Canvas/Exit", "active"), true);
+    EXPECT_TRUE(logged("quit requested")) << allLogs();
+}
+
+// ---- ways out and developer buttons ---------------------------------------------------------
+
+// The developer strip (ads, a test scene with no way back) is out of the player's menu; the
+// program's --developer option brings it back.
+TEST_F(MainMenuRun, TheDeveloperButtonsShowOnlyWithTheDeveloperOption) {
+    for (const bool developer : {false, true}) {
+        std::vector<std::string> extra;
+        if (developer) extra.emplace_back("--developer");
+        play("0.5 dump\n", "1", "10", extra);
+        ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(object(0, "Canvas/Main/Ads", "active"), developer);
+        EXPECT_EQ(object(0, "Canvas/Main/Ads/TestScene", "inHierarchy"), developer);
+        EXPECT_EQ(object(0, "Canvas/Main/FreeCoins", "inHierarchy"), true) << "free coins are the player's";
+    }
+}
+
+TEST_F(MainMenuRun, TheMissionScreenRatesOpensMoreGamesQuitsAndGoesBack) {
+    play(
+        "0.5 click Canvas/Main/Modes/Missions\n"
+        "3 click Canvas/Selection/Rate\n"
+        "3.2 click Canvas/Selection/More\n"
+        "3.4 click Canvas/Selection/Back\n"
+        "6 dump\n"
+        "6.5 click Canvas/Main/Modes/Missions\n"
+        "9 click Canvas/Selection/Exit\n",
+        "9.5", "10");
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 1u);
+    int opened = 0;
+    for (const auto& l : logs) opened += l.rfind("open address: ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(opened, 2) << allLogs();
+    EXPECT_EQ(object(0, "Canvas/Main", "active"), true);
+    EXPECT_EQ(object(0, "Canvas/Selection", "active"), false);
     EXPECT_TRUE(logged("quit requested")) << allLogs();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/Prefs.h"
 #include "game/hunt/level/kit/HuntLinks.h"
+#include "game/mission/MGameController.h"
 #include "game/mission/MGameManager.h"
 #include "game/state/CoinBalance.h"
 #include "game/state/StoreKeys.h"
@@ -30,6 +31,14 @@ void MissionSuccessPanel::OnEnable() {
 }
 
 void MissionSuccessPanel::NextButton() {
+    // After the last mission there is no next one to open: the island would stand empty, so
+    // NEXT goes back to the menu as HOME does.
+    const MGameController* controller = MGameController::Instance.get();
+    const int next = MGameManager::Instance().MissionNumber;
+    if (controller && (next < 0 || static_cast<std::size_t>(next) >= controller->missions.size())) {
+        GoHome();
+        return;
+    }
     gameObject().setActive(false);
     HuntLinks::activateCurrentMission(engine());
 }

@@ -10,6 +10,7 @@
 #include "game/menus/screens/LevelSelection_GZ1.h"
 #include "game/menus/screens/MMainMenu.h"
 #include "game/menus/screens/MainMenuScript_GZ1.h"
+#include "game/menus/screens/MenuPanels.h"
 #include "game/menus/screens/ModeSelection_GZ1.h"
 
 namespace game {
@@ -222,11 +223,22 @@ void registerShops() {
         .op("BackToMissionSelection", &P::BackToMissionSelection);
 }
 
+void registerMenuPanels() {
+    ComponentRegistry::global().add<DeveloperOnly>("DeveloperOnly");
+    StaticsTable::global().add("DeveloperOnly.shown", &DeveloperOnly::shown);
+    ComponentRegistry::global()
+        .add<ReturnPanel>("ReturnPanel")
+        .field("covers", &ReturnPanel::covers)
+        .op("Cover", &ReturnPanel::Cover)
+        .op("Back", &ReturnPanel::Back);
+}
+
 }  // namespace
 
 void registerMenuScreenKinds() {
     registerMainMenus();
     registerLevelScreens();
+    registerMenuPanels();
     registerShops();
 }
 

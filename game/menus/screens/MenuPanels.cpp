@@ -1,0 +1,28 @@
+#include "game/menus/screens/MenuPanels.h"
+
+#include "game/menus/screens/MenuUi.h"
+
+bool DeveloperOnly::shown = false;
+
+void DeveloperOnly::Awake() {
+    if (!shown) gameObject().setActive(false);
+}
+
+void ReturnPanel::Cover() {
+    covered_.clear();
+    for (const auto& screen : covers) {
+        eng::GameObject* object = screen.get();
+        if (!object || !object->activeSelf() || object == &gameObject()) continue;
+        covered_.push_back(screen);
+        object->setActive(false);
+    }
+}
+
+void ReturnPanel::Back() {
+    MenuUi::click(*this);
+    gameObject().setActive(false);
+    for (const auto& screen : covered_) {
+        if (eng::GameObject* object = screen.get()) object->setActive(true);
+    }
+    covered_.clear();
+}
