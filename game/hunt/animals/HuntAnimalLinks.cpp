@@ -1,11 +1,10 @@
 #include "game/hunt/animals/HuntAnimalLinks.h"
 
-#include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
 #include "game/mission/MGameController.h"
 
 namespace {
 MGameController* controller() { return MGameController::Instance.get(); }
-GamePlay_UI_Handler_GZ1* hud() { return GamePlay_UI_Handler_GZ1::instance.get(); }
+HuntAnimalLinks::HuntLevelPort huntLevel;
 }  // namespace
 
 eng::GameObject* HuntAnimalLinks::MissionPlayer() {
@@ -32,18 +31,16 @@ void HuntAnimalLinks::SubscribePlayerDead(eng::Component& owner, std::function<v
 
 void HuntAnimalLinks::UnsubscribePlayerDead(eng::Component& owner) { MGameController::playerDead.remove(owner); }
 
-bool HuntAnimalLinks::HuntLevelRunning() { return hud() != nullptr; }
+void HuntAnimalLinks::plugHuntLevel(const HuntLevelPort& port) { huntLevel = port; }
 
-void HuntAnimalLinks::HuntKill() { GamePlay_UI_Handler_GZ1::HuntAnimalKilled(); }
+bool HuntAnimalLinks::HuntLevelRunning() { return huntLevel.running && huntLevel.running(); }
 
-bool HuntAnimalLinks::LevelFailed() {
-    GamePlay_UI_Handler_GZ1* h = hud();
-    if (!h) return true;
-    h->Level_Failed();
-    return !h->completionScheduled();
+void HuntAnimalLinks::HuntKill() {
+    if (huntLevel.kill) huntLevel.kill();
 }
 
+bool HuntAnimalLinks::LevelFailed() { return huntLevel.failed ? huntLevel.failed() : true; }
+
 eng::GameObject* HuntAnimalLinks::HuntBloodImage(eng::GameObject& controller) {
-    const auto* h = controller.getComponent<GamePlay_UI_Handler_GZ1>();
-    return h ? h->BloodImage.get() : nullptr;
+    return huntLevel.bloodImage ? huntLevel.bloodImage(controller) : nullptr;
 }

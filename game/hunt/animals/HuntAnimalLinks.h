@@ -20,6 +20,17 @@ public:
     static void UnsubscribePlayerDead(eng::Component& owner);
 
     // ---- hunt level (GamePlay_UI_Handler_GZ1.instance) ----
+    // The hunt level builds on the animals: its HUD plugs these in as soon as one is made.
+    // Unplugged (no HUD yet): no level runs, a kill counts nothing, a failure is taken, no
+    // blood image.
+    struct HuntLevelPort {
+        bool (*running)() = nullptr;
+        void (*kill)() = nullptr;
+        bool (*failed)() = nullptr;
+        eng::GameObject* (*bloodImage)(eng::GameObject& controller) = nullptr;
+    };
+    static void plugHuntLevel(const HuntLevelPort& port);
+
     static bool HuntLevelRunning();
     // Counts one hunt kill and runs the HUD's result check.
     static void HuntKill();

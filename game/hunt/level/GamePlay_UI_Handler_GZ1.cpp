@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/store/Prefs.h"
+#include "game/hunt/animals/HuntAnimalLinks.h"
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/hunt/level/kit/HuntLinks.h"
 #include "game/menus/screens/Guns_Selection_GZ1.h"
@@ -35,6 +36,30 @@ void showOnly(const std::vector<eng::Ref<eng::GameObject>>& models, std::size_t 
 }
 
 }  // namespace
+
+namespace {
+
+// The HUD's side of HuntAnimalLinks.
+bool huntLevelRunning() { return GamePlay_UI_Handler_GZ1::instance.get() != nullptr; }
+
+bool huntLevelFailed() {
+    GamePlay_UI_Handler_GZ1* hud = GamePlay_UI_Handler_GZ1::instance.get();
+    if (!hud) return true;
+    hud->Level_Failed();
+    return !hud->completionScheduled();
+}
+
+eng::GameObject* huntBloodImage(eng::GameObject& controller) {
+    const auto* hud = controller.getComponent<GamePlay_UI_Handler_GZ1>();
+    return hud ? hud->BloodImage.get() : nullptr;
+}
+
+}  // namespace
+
+GamePlay_UI_Handler_GZ1::GamePlay_UI_Handler_GZ1() {
+    bulletRayHit::hudZoneScore = &ShowZoneScore;
+    HuntAnimalLinks::plugHuntLevel({&huntLevelRunning, &HuntAnimalKilled, &huntLevelFailed, &huntBloodImage});
+}
 
 void GamePlay_UI_Handler_GZ1::HuntAnimalKilled() {
     GamePlay_UI_Handler_GZ1* hud = instance.get();

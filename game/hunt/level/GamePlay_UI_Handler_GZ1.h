@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hunt/level/kit/MissingRefs.h"
+#include "game/weapon/ballistics/bulletRayHit.h"
 
 class GamePlay_UI_Handler_GZ1 : public eng::Component {
 public:
@@ -40,6 +41,13 @@ public:
     // and runs the result check. The hit zones call it when a target animal dies. Without a
     // hunt HUD in the scene (mission play) it does nothing.
     static void HuntAnimalKilled();
+    // The ballistics' zone score display (bulletRayHit::hudZoneScore).
+    static void ShowZoneScore(const bulletRayHit::ZoneScore& row, eng::Log& log);
+
+    // The bullets and the animals sit below the hunt level: a HUD plugs its side into theirs
+    // (bulletRayHit::hudZoneScore, HuntAnimalLinks' hunt level part) as soon as one is made.
+    // Each part reads `instance` or the object it is given, so a removed HUD reads as absent.
+    GamePlay_UI_Handler_GZ1();
 
     // ---- scene-configured ----
     eng::Ref<eng::GameObject> UICanvas;

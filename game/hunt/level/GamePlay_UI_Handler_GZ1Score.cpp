@@ -2,10 +2,34 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
 
 namespace {
 constexpr int kZoneLabels = 5;  // body, head, brain, heart, lungs
+}
+
+// The zone label and score text of a paid zone, hidden again by the routine "text_off".
+void GamePlay_UI_Handler_GZ1::ShowZoneScore(const bulletRayHit::ZoneScore& row, eng::Log& log) {
+    GamePlay_UI_Handler_GZ1* hud = instance.get();
+    if (!hud) return;
+    if (eng::GameObject* labels = hud->hitText.get()) {
+        labels->setActive(true);
+        if (auto* text = labels->getComponent<eng::Text>()) text->text.clear();
+        const auto index = static_cast<std::size_t>(row.hitTextChild);
+        if (eng::Transform* child = labels->transform().child(index)) {
+            child->gameObject().setActive(true);
+        } else {
+            log.error("bulletRayHit: the HUD's hitText '" + labels->name() + "' has no child " + std::to_string(index) +
+                      " for the zone \"" + row.tag + "\"; no zone label shown");
+        }
+    }
+    if (eng::GameObject* score = hud->ScoreText.get()) {
+        score->setActive(true);
+        if (auto* text = score->getComponent<eng::Text>()) text->text = row.scoreText;
+    }
+    hud->startRoutine("text_off", hud->text_off());
 }
 
 eng::Routine GamePlay_UI_Handler_GZ1::text_off() {

@@ -11,10 +11,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/weapon/ballistics/bulletRayHit.h"
 #include "game/weapon/ballistics/follow.h"
 #include "game/weapon/ballistics/kit/ActionCamera.h"
 #include "game/weapon/ballistics/kit/ActionPreset.h"
-#include "game/weapon/rifle/Gun.h"
 
 namespace {
 constexpr float kStillStretch = 0.2f;  // what a bullet that did not move counts as travelled
@@ -93,8 +93,8 @@ void BulletFlight::LateUpdate() {
 
 // The rifle's follow camera off the bullet (it may ride on it, or on one of its children).
 void BulletFlight::releaseFollowCamera() {
-    Gun* gun = Gun::instance.get();
-    eng::Camera* camera = gun ? gun->followCam.get() : nullptr;
+    bulletRayHit* gun = bulletRayHit::currentRifle ? bulletRayHit::currentRifle() : nullptr;
+    eng::Camera* camera = gun ? gun->bulletCamera() : nullptr;
     if (!camera) return;
     for (eng::Transform* up = camera->transform().parent(); up; up = up->parent()) {
         if (up == &transform()) {
@@ -106,11 +106,6 @@ void BulletFlight::releaseFollowCamera() {
 
 // The view goes back to the rifle; a rifle that is gone is skipped.
 void BulletFlight::OnDestroy() {
-    Gun* gun = Gun::instance.get();
-    if (gun) {
-        if (eng::Camera* camera = gun->followCam.get()) camera->transform().setParent(nullptr, true);
-        gun->CamReset();
-    }
+    if (bulletRayHit* gun = bulletRayHit::currentRifle ? bulletRayHit::currentRifle() : nullptr) gun->bulletGone();
     follow::followChk = false;
-    if (gun) gun->tempChk = false;
 }

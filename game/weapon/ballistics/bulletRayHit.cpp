@@ -9,14 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/Text.h"
-#include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
 #include "game/state/CoinBalance.h"
 #include "game/weapon/ballistics/BulletHitReceiver.h"
 #include "game/weapon/ballistics/TimeManager.h"
 #include "game/weapon/ballistics/bulletDetector.h"
 #include "game/weapon/ballistics/follow.h"
-#include "game/weapon/rifle/Gun.h"
 
 namespace {
 constexpr float kFirstLength = 2000.0f;
@@ -35,7 +32,7 @@ constexpr std::array<bulletRayHit::ZoneScore, 5> kZoneScores{{
 }};
 
 void dropLock(bool releaseFollowCamera) {
-    if (releaseFollowCamera) Gun::camDetachChk = true;
+    if (releaseFollowCamera) bulletRayHit::camDetachChk = true;
     follow::followChk = false;
 }
 }  // namespace
@@ -46,7 +43,10 @@ bool bulletRayHit::Heart_s = false;
 bool bulletRayHit::brain_s = false;
 bool bulletRayHit::Head_s = false;
 bool bulletRayHit::Body_s = false;
+bool bulletRayHit::camDetachChk = false;
 eng::Ref<bulletRayHit> bulletRayHit::instance;
+bulletRayHit* (*bulletRayHit::currentRifle)() = nullptr;
+void (*bulletRayHit::hudZoneScore)(const ZoneScore& row, eng::Log& log) = nullptr;
 
 const bulletRayHit::ZoneScore* bulletRayHit::zoneScoreFor(const std::string& tag) {
     for (const ZoneScore& row : kZoneScores) {
@@ -63,7 +63,7 @@ bool bulletRayHit::isTarget(const eng::RaycastHit& hit) {
 void bulletRayHit::Awake() { instance = this; }
 
 void bulletRayHit::Start() {
-    Gun::camDetachChk = false;
+    camDetachChk = false;
     lung_s = false;
 }
 
@@ -130,31 +130,9 @@ void bulletRayHit::scoreZone() {
     if (hits.empty() || !hits.back().gameObject()) return;
     const ZoneScore* row = zoneScoreFor(hits.back().gameObject()->tag());
     if (!row) return;
-    showZoneScore(*row);
+    if (hudZoneScore) hudZoneScore(*row, log());
     CoinBalance::add(row->coins);
     Bullet_hitted = true;
-}
-
-// The HUD's zone label and score text, hidden again by its routine "text_off".
-void bulletRayHit::showZoneScore(const ZoneScore& row) {
-    GamePlay_UI_Handler_GZ1* hud = GamePlay_UI_Handler_GZ1::instance.get();
-    if (!hud) return;
-    if (eng::GameObject* labels = hud->hitText.get()) {
-        labels->setActive(true);
-        if (auto* text = labels->getComponent<eng::Text>()) text->text.clear();
-        const auto index = static_cast<std::size_t>(row.hitTextChild);
-        if (eng::Transform* child = labels->transform().child(index)) {
-            child->gameObject().setActive(true);
-        } else {
-            log().error("bulletRayHit: the HUD's hitText '" + labels->name() + "' has no child " +
-                        std::to_string(index) + " for the zone \"" + row.tag + "\"; no zone label shown");
-        }
-    }
-    if (eng::GameObject* score = hud->ScoreText.get()) {
-        score->setActive(true);
-        if (auto* text = score->getComponent<eng::Text>()) text->text = row.scoreText;
-    }
-    hud->startRoutine("text_off", hud->text_off());
 }
 
 void bulletRayHit::setZoneFlags(const eng::RaycastHit& hit) {

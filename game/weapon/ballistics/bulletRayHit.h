@@ -16,14 +16,21 @@
 //
 // `Gun` derives from this class and replaces its creation, start and physics-step handlers,
 // so the look-ahead never runs on a rifle.
+//
+// The rifle and the hunt HUD build on this library, so the bullets reach them only through
+// what is declared here: `camDetachChk` (Gun.camDetachChk), the rifle's side of a bullet
+// (`currentRifle`, `bulletCamera`, `bulletGone`, which Gun fills in) and the HUD's zone score
+// display (`hudZoneScore`, plugged in by the HUD as it wakes).
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace eng {
+class Camera;
+class Log;
 struct RaycastHit;
-}
+}  // namespace eng
 
 class bulletRayHit : public eng::Component {
 public:
@@ -39,6 +46,9 @@ public:
     static bool Head_s;                      // ... tagged "Head" (never cleared)
     static bool Body_s;                      // ... tagged "Body" (never cleared)
     static eng::Ref<bulletRayHit> instance;  // the latest created
+    // Gun.camDetachChk: set here to release the follow camera from the bullet; the rifle
+    // clears it late in the frame when it acts on it.
+    static bool camDetachChk;
 
     void Awake() override;
     // Gun.camDetachChk = false; lung_s = false.
@@ -62,8 +72,18 @@ public:
     // True when the hit collider's object carries a hit receiver (a target).
     static bool isTarget(const eng::RaycastHit& hit);
 
+    // ---- Upward, plugged in from above ----
+    // Gun.instance as the bullets see it (the rifle plugs this in as it starts); null: none.
+    static bulletRayHit* (*currentRifle)();
+    // The HUD's zone label and score text for a paid zone (the hunt HUD plugs this in as it
+    // wakes); null: no HUD, nothing shown.
+    static void (*hudZoneScore)(const ZoneScore& row, eng::Log& log);
+    // The rifle's side of a bullet (Gun overrides both): the camera that may ride on a flying
+    // bullet, and what a bullet's end gives back (the view back to the rifle).
+    virtual eng::Camera* bulletCamera() { return nullptr; }
+    virtual void bulletGone() {}
+
 private:
     void scoreZone();
-    void showZoneScore(const ZoneScore& row);
     void setZoneFlags(const eng::RaycastHit& hit);
 };

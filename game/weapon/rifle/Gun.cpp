@@ -20,7 +20,6 @@
 #include "game/weapon/rifle/kit/FPSLookController.h"
 
 eng::Ref<Gun> Gun::instance;
-bool Gun::camDetachChk = false;
 
 namespace {
 const glm::vec3 kLowered{0.0f, 1.0f, 0.0f};  // the sway raises the model back from here
@@ -34,6 +33,7 @@ void Gun::Awake() {
 
 void Gun::Start() {
     instance = this;
+    currentRifle = []() -> bulletRayHit* { return instance.get(); };
     if (auto* animation = getComponent<eng::Animation>()) animation->animateOffscreen = true;
     FPSmotor = transform().root()->gameObject().getComponentInChildren<FPSLookController>();
     fpsInputController = engine().findObjectOfType<FPSInputController>();
@@ -146,6 +146,14 @@ void Gun::playOneShot(const eng::AudioClip& clip) {
 void Gun::missing(const std::string& field, const char* effect) {
     if (!saidMissing_.insert(field).second) return;
     log().error("Gun on '" + gameObject().name() + "' has no " + field + ": " + effect);
+}
+
+eng::Camera* Gun::bulletCamera() { return followCam.get(); }
+
+void Gun::bulletGone() {
+    if (eng::Camera* camera = followCam.get()) camera->transform().setParent(nullptr, true);
+    CamReset();
+    tempChk = false;
 }
 
 void Gun::reportOnce(bool& said, const std::string& what) {

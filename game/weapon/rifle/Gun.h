@@ -77,9 +77,8 @@ public:
     // The rifle that started last (empty once it is removed). The HUD reaches the scope
     // overlays and the zoom slider through it.
     static eng::Ref<Gun> instance;
-    // Set by the bullet detection to release the follow camera from the bullet; cleared late
-    // in the frame when acted on.
-    static bool camDetachChk;
+    // camDetachChk (declared by the base, which sets it): the bullet detection releases the
+    // follow camera from the bullet; cleared late in the frame when acted on.
 
     // ---- Scene-configured (defaults are the values a new rifle starts with) ----
     bool Active = true;                   // the selected rifle; nothing runs while false
@@ -152,6 +151,10 @@ public:
     // Bullet view
     eng::Routine GunParts();
     void CamReset();
+    // What the bullets see of the rifle (bulletRayHit): the follow camera; a bullet's end
+    // takes the follow camera off it, runs CamReset and stops the tracking (tempChk).
+    eng::Camera* bulletCamera() override;
+    void bulletGone() override;
 
     void Awake() override;
     void Start() override;
