@@ -1,5 +1,6 @@
 #include "game/GameKinds.h"
 
+#include "game/controls/HudReadouts.h"
 #include "game/hunt/animals/HuntAnimalKinds.h"
 #include "game/hunt/level/HuntLevelKinds.h"
 #include "game/menus/screens/MenuScreenKinds.h"
@@ -29,6 +30,7 @@ void registerGameKinds() {
     registerMissionKinds();
     registerServiceKinds();
     registerPresentationKinds();
+    registerControlsKinds();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include <SDL.h>
@@ -51,10 +52,32 @@ const char* mouseName(Uint8 button) {
     }
 }
 
-bool nameHasPause(const std::string& name) {
+bool nameHas(const std::string& name, const char* word) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find("pause") != std::string::npos;
+    return lower.find(word) != std::string::npos;
+}
+
+// The engine's key name of a gamepad button, or nullptr for one the game has no use for.
+const char* padButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "gamepada";
+        case SDL_CONTROLLER_BUTTON_B: return "gamepadb";
+        case SDL_CONTROLLER_BUTTON_X: return "gamepadx";
+        case SDL_CONTROLLER_BUTTON_Y: return "gamepady";
+        case SDL_CONTROLLER_BUTTON_BACK: return "gamepadback";
+        case SDL_CONTROLLER_BUTTON_GUIDE: return "gamepadguide";
+        case SDL_CONTROLLER_BUTTON_START: return "gamepadstart";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "gamepadleftstick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "gamepadrightstick";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "gamepadleftshoulder";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "gamepadrightshoulder";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "gamepaddpadup";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "gamepaddpaddown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "gamepaddpadleft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "gamepaddpadright";
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -65,6 +88,7 @@ void InputFeed::setCaptured(bool on) {
 }
 
 void InputFeed::afterFrame() {
+    togglePauseOnKey();
     if (!captured_) return;
     const auto& events = engine_.service<eng::EventSystem>();
     if (events.elementAt(events.screenSize() * 0.5f)) setCaptured(false);
@@ -90,7 +114,7 @@ bool InputFeed::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setCaptured(false);
             break;
-        default: break;
+        default: gamepadEvent(event); break;
     }
     return true;
 }
@@ -101,10 +125,6 @@ void InputFeed::key(const SDL_KeyboardEvent& key, bool down) {
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && (key.keysym.mod & KMOD_ALT)))) {
         window_.toggleFullScreen();
         return;
-    }
-    if (down && code == SDLK_ESCAPE) {
-        setCaptured(false);
-        pressPause();
     }
     const std::string name = keyName(code);
     if (!name.empty()) engine_.service<eng::Input>().push(eng::InputEvent::key(name, down));
@@ -143,9 +163,79 @@ void InputFeed::dragSlider(int x) {
     dragging_->setValue(dragging_->minValue() + t * (dragging_->maxValue() - dragging_->minValue()));
 }
 
-bool InputFeed::pressPause() {
+bool InputFeed::pressPause() { return pressButtonNamed("pause"); }
+
+// ---- gamepads and the pause toggle ----
+
+InputFeed::InputFeed(eng::Engine& engine, GlWindow& window) : engine_(engine), window_(window) { startGamepads(); }
+
+InputFeed::~InputFeed() {
+    if (gamepads_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+// Gamepads connected now arrive as "added" events at the next poll, as later ones do.
+void InputFeed::startGamepads() { gamepads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+
+void InputFeed::gamepadEvent(const SDL_Event& event) {
+    auto& input = engine_.service<eng::Input>();
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+                SDL_GameControllerClose(pad);
+            }
+            for (const char* stick : {"leftx", "lefty", "rightx", "righty"})
+                input.push(eng::InputEvent::stick(stick, 0.0f));
+            break;
+        case SDL_CONTROLLERAXISMOTION: stickMotion(event.caxis); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = padButtonName(event.cbutton.button);
+            if (name) input.push(eng::InputEvent::key(name, event.type == SDL_CONTROLLERBUTTONDOWN));
+            break;
+        }
+        default: break;
+    }
+}
+
+void InputFeed::stickMotion(const SDL_ControllerAxisEvent& axis) {
+    auto& input = engine_.service<eng::Input>();
+    const float raw = std::clamp(static_cast<float>(axis.value) / 32767.0f, -1.0f, 1.0f);
+    if (axis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        const bool right = axis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        bool& held = triggers_[right ? 1 : 0];
+        const bool now = held ? raw > 0.25f : raw > 0.5f;
+        if (now != held) {
+            held = now;
+            input.push(eng::InputEvent::key(right ? "gamepadrighttrigger" : "gamepadlefttrigger", now));
+        }
+        return;
+    }
+    const float magnitude =
+        std::abs(raw) <= kStickDeadZone ? 0.0f : (std::abs(raw) - kStickDeadZone) / (1.0f - kStickDeadZone);
+    float value = std::copysign(magnitude, raw);
+    switch (axis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: input.push(eng::InputEvent::stick("leftx", value)); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: input.push(eng::InputEvent::stick("lefty", -value)); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: input.push(eng::InputEvent::stick("rightx", sensitivity * value)); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            value = invertLook ? value : -value;  // SDL's y grows downwards
+            input.push(eng::InputEvent::stick("righty", sensitivity * value));
+            break;
+        default: break;
+    }
+}
+
+// The scripted Escape reaches the input layer only, so the toggle reads it there.
+void InputFeed::togglePauseOnKey() {
+    if (!engine_.service<eng::Input>().buttonPressed("Pause")) return;
+    setCaptured(false);
+    if (!pressButtonNamed("resume")) pressPause();
+}
+
+bool InputFeed::pressButtonNamed(const char* word) {
     for (eng::Button* b : engine_.findObjectsOfType<eng::Button>()) {
-        if (nameHasPause(b->gameObject().name()) && b->canPress()) return b->press();
+        if (nameHas(b->gameObject().name(), word) && b->canPress()) return b->press();
     }
     return false;
 }

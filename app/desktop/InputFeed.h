@@ -13,8 +13,16 @@
 //             is freed as soon as an element catching hits covers the centre of view (a panel
 //             or dialog opened over the crosshair: a menu), see `afterFrame`.
 // The mouse sensitivity scales the motion fed in; inverted look swaps up and down.
-// Escape frees the pointer and presses the visible pause button, when there is one (a button
-// on an active object whose name contains "pause"). F11 (or Alt+Return) toggles full screen.
+// "Pause" (Escape, a gamepad's Start), in real keys or scripted ones alike, frees the pointer
+// and toggles the pause: it presses the visible resume button when there is one (a button on
+// an active object whose name contains "resume"), else the visible pause button ("pause").
+// F11 (or Alt+Return) toggles full screen.
+//
+// Gamepads, through SDL's game controller API (each one opened as it is connected): the sticks
+// go in as stick axes ("leftx", "lefty", "rightx", "righty"; y up, a dead zone of kStickDeadZone
+// taken out), the right stick scaled by the sensitivity and turned by inverted look as the
+// mouse is; the buttons as keys ("gamepada", "gamepadstart"...), the triggers as the keys
+// "gamepadlefttrigger" / "gamepadrighttrigger", down past half way and up below a quarter.
 #include <SDL_events.h>
 
 #include "engine/core/Object.h"
@@ -30,7 +38,12 @@ class GlWindow;
 
 class InputFeed {
 public:
-    InputFeed(eng::Engine& engine, GlWindow& window) : engine_(engine), window_(window) {}
+    static constexpr float kStickDeadZone = 0.2f;
+
+    InputFeed(eng::Engine& engine, GlWindow& window);
+    ~InputFeed();
+    InputFeed(const InputFeed&) = delete;
+    InputFeed& operator=(const InputFeed&) = delete;
 
     // False when the event asks the program to end (the window closed).
     bool handle(const SDL_Event& event);
@@ -46,11 +59,19 @@ private:
     void mouseButton(const SDL_MouseButtonEvent& button, bool down);
     void dragSlider(int x);
     bool pressPause();
+    // ---- gamepads and the pause toggle ----
+    void startGamepads();
+    void gamepadEvent(const SDL_Event& event);
+    void stickMotion(const SDL_ControllerAxisEvent& axis);
+    void togglePauseOnKey();
+    bool pressButtonNamed(const char* word);
 
     eng::Engine& engine_;
     GlWindow& window_;
     bool captured_ = false;
-    eng::Ref<eng::Slider> dragging_;  // empty once the slider goes
+    eng::Ref<eng::Slider> dragging_;     // empty once the slider goes
+    bool gamepads_ = false;              // the game controller subsystem is ours to close
+    bool triggers_[2] = {false, false};  // left, right held
 };
 
 }  // namespace app

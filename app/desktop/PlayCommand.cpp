@@ -147,6 +147,7 @@ int Player::screenshot(InputFeed& feed) {
         pollEvents(feed);
         engine_.tick();
         runner_.afterFrame();
+        feed.afterFrame();  // the pause key, as in play
     }
     drawFrame();
     glFinish();

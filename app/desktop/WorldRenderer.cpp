@@ -18,8 +18,6 @@
 namespace app {
 namespace {
 
-const glm::vec3 kSky{0.62f, 0.75f, 0.88f};
-
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -28,13 +26,16 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform float uUnlit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform float uAmbient;
 flat out vec4 vColor;
 out vec3 vWorld;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
     vec3 n = normalize(mat3(iModel) * aNormal);
-    float light = 0.45 + 0.55 * max(dot(n, normalize(vec3(0.4, 0.9, 0.3))), 0.0);
-    vColor = vec4(aColor * iColor.rgb * mix(light, 1.0, uUnlit), iColor.a);
+    vec3 light = vec3(uAmbient) + (1.0 - uAmbient) * max(dot(n, uToSun), 0.0) * uSunColor;
+    vColor = vec4(aColor * iColor.rgb * mix(light, vec3(1.0), uUnlit), iColor.a);
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
 }
@@ -64,6 +65,37 @@ void main() {
 const char* kMaskVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 void main() { gl_Position = vec4(aPos, -1.0, 1.0); }
+)";
+
+// The sky: a gradient from the horizon to the zenith and the sun's disc, behind everything.
+const char* kSkyVertexShader = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragmentShader = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverse;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSun;
+uniform vec3 uToSun;
+out vec4 outColor;
+void main() {
+    vec4 a = uInverse * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverse * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+    float s = max(dot(dir, uToSun), 0.0);
+    c = mix(c, uSun, 0.35 * pow(s, 24.0));
+    if (s > 0.9993) c = vec3(1.0, 0.98, 0.9);
+    outColor = vec4(c, 1.0);
+}
 )";
 
 const char* kTintFragmentShader = R"(#version 330 core
@@ -148,13 +180,23 @@ std::vector<float> sphereData(int rings, int sides) {
     return v;
 }
 
-glm::vec3 groundColor(float height, float steepness) {
-    if (height < 0.6f) return {0.76f, 0.70f, 0.50f};  // sand
-    if (steepness > 0.45f) return {0.48f, 0.45f, 0.40f};
-    return glm::mix(glm::vec3(0.33f, 0.52f, 0.22f), glm::vec3(0.42f, 0.50f, 0.28f), std::min(height / 60.0f, 1.0f));
+// A small hash of a grid cell, 0..1, so neighbouring triangles differ a little.
+float speckle(int i, int j) {
+    unsigned h = static_cast<unsigned>(i) * 73856093u ^ static_cast<unsigned>(j) * 19349663u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
 }
 
-std::vector<float> groundData(const eng::HeightField& field) {
+glm::vec3 groundColor(const GroundLook& look, float height, float steepness, float jitter) {
+    if (height < look.sandHeight) return look.sand * (0.95f + 0.1f * jitter);
+    glm::vec3 c = glm::mix(look.grass, look.highGrass, std::min(height / look.highland, 1.0f));
+    if (height < look.sandHeight + 0.8f) c = glm::mix(look.sand, c, (height - look.sandHeight) / 0.8f);
+    if (steepness > look.dirtSlope) c = glm::mix(c, look.dirt, std::min(1.0f, (steepness - look.dirtSlope) / 0.08f));
+    if (steepness > look.rockSlope) c = glm::mix(c, look.rock, std::min(1.0f, (steepness - look.rockSlope) / 0.08f));
+    return c * (0.92f + 0.16f * jitter);
+}
+
+std::vector<float> groundData(const eng::HeightField& field, const GroundLook& look) {
     std::vector<float> v;
     const float s = field.spacing();
     auto at = [&](int i, int j) {
@@ -168,7 +210,7 @@ std::vector<float> groundData(const eng::HeightField& field) {
                 glm::vec3 n = glm::normalize(glm::cross(tri[1] - tri[0], tri[2] - tri[0]));
                 if (n.y < 0.0f) n = -n;
                 const float h = (tri[0].y + tri[1].y + tri[2].y) / 3.0f;
-                const glm::vec3 color = groundColor(h, 1.0f - n.y);
+                const glm::vec3 color = groundColor(look, h, 1.0f - n.y, speckle(i, j));
                 if (glm::cross(tri[1] - tri[0], tri[2] - tri[0]).y < 0.0f)
                     triangle(v, tri[0], tri[2], tri[1], color);
                 else
@@ -210,6 +252,10 @@ WorldRenderer::WorldRenderer() {
     fog_ = glGetUniformLocation(program_, "uFog");
     sky_ = glGetUniformLocation(program_, "uSky");
     unlit_ = glGetUniformLocation(program_, "uUnlit");
+    toSun_ = glGetUniformLocation(program_, "uToSun");
+    sunColor_ = glGetUniformLocation(program_, "uSunColor");
+    ambient_ = glGetUniformLocation(program_, "uAmbient");
+    skyProgram_ = link(kSkyVertexShader, kSkyFragmentShader);
     box_ = makeMesh(cubeData());
     cylinder_ = makeMesh(roundData(10, 1.0f));
     cone_ = makeMesh(roundData(9, 0.0f));
@@ -230,6 +276,7 @@ WorldRenderer::~WorldRenderer() {
     for (auto& [key, m] : grounds_) drop(m);
     glDeleteProgram(program_);
     glDeleteProgram(tintProgram_);
+    glDeleteProgram(skyProgram_);
     glDeleteVertexArrays(1, &tintVao_);
     glDeleteProgram(maskProgram_);
     glDeleteBuffers(1, &maskVertices_);
@@ -302,7 +349,8 @@ void WorldRenderer::drawInstanced(Mesh& mesh, const std::vector<WorldInstance>& 
 
 WorldRenderer::Mesh& WorldRenderer::groundMesh(const WorldGround& ground) {
     auto it = grounds_.find(ground.field);
-    if (it == grounds_.end()) it = grounds_.emplace(ground.field, makeMesh(groundData(*ground.field))).first;
+    if (it == grounds_.end())
+        it = grounds_.emplace(ground.field, makeMesh(groundData(*ground.field, ground.look))).first;
     return it->second;
 }
 
@@ -320,19 +368,45 @@ void WorldRenderer::setPass(const glm::mat4& viewProjection, glm::vec3 eye, glm:
     glUniform1f(unlit_, unlit ? 1.0f : 0.0f);
 }
 
+void WorldRenderer::drawSky(const WorldFrame& frame) {
+    const WorldLight& l = frame.light;
+    glUseProgram(skyProgram_);
+    const glm::mat4 inverse = glm::inverse(frame.view.projection * frame.view.view);
+    glUniformMatrix4fv(glGetUniformLocation(skyProgram_, "uInverse"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uHorizon"), 1, glm::value_ptr(l.horizon));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uZenith"), 1, glm::value_ptr(l.zenith));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uSun"), 1, glm::value_ptr(l.sun));
+    glUniform3fv(glGetUniformLocation(skyProgram_, "uToSun"), 1, glm::value_ptr(l.toSun));
+    glBindVertexArray(tintVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     lastInstances_ = 0;
     glViewport(0, 0, width, height);
-    glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
+    const glm::vec3 horizon = frame.light.horizon;
+    glClearColor(horizon.r, horizon.g, horizon.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!frame.view.hasCamera) return;
     if (frame.glass) maskOutside(*frame.glass, width, height);
+    if (frame.view.fog && frame.light.sky) {
+        // the gradient where the black surround left the depth untouched
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+        drawSky(frame);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // the engine's left-handed view flips the winding; shapes are closed anyway
     glDisable(GL_BLEND);
     glUseProgram(program_);
-    glUniform3fv(sky_, 1, glm::value_ptr(kSky));
+    glUniform3fv(sky_, 1, glm::value_ptr(horizon));
+    glUniform3fv(toSun_, 1, glm::value_ptr(frame.light.toSun));
+    glUniform3fv(sunColor_, 1, glm::value_ptr(frame.light.color));
+    glUniform1f(ambient_, frame.light.ambient);
     const glm::vec2 noFog(1e30f, 2e30f);
     // The sky layer: clouds far beyond the draw distance, behind everything drawn after them.
     if (frame.clouds.size() > 0) {
@@ -348,10 +422,14 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
         drawInstanced(groundMesh(ground), {{glm::translate(glm::mat4(1.0f), ground.origin), glm::vec4(1.0f)}});
     }
     drawShapes(frame.solid);
+    if (frame.glowing.size() > 0) {
+        setPass(viewProjection, frame.view.eye, fog, true);
+        drawShapes(frame.glowing);
+        setPass(viewProjection, frame.view.eye, fog, false);
+    }
     std::vector<WorldInstance> waters;
     for (const WorldWater& w : frame.waters) {
-        waters.push_back({glm::scale(glm::translate(glm::mat4(1.0f), w.center), {w.size.x, 1.0f, w.size.y}),
-                          glm::vec4(0.20f, 0.42f, 0.62f, 1.0f)});
+        waters.push_back({glm::scale(glm::translate(glm::mat4(1.0f), w.center), {w.size.x, 1.0f, w.size.y}), w.color});
     }
     drawInstanced(quad_, waters);
     drawTint(frame.view.tint);

@@ -1,8 +1,10 @@
 #pragma once
-// Draws a WorldFrame with OpenGL 3.3: one flat-shaded, fogged shader; the ground as one
+// Draws a WorldFrame with OpenGL 3.3: one flat-shaded, fogged shader lit by the frame's sun
+// and ambient term; the ground as one
 // mesh per height field (built once per field); boxes, cylinders and cones instanced, one
-// draw call each (spheres too); the water plane last among the opaque meshes. The sky is the clear colour,
-// which is also the fog's colour, so the far plane fades into it; clouds are drawn first, on
+// draw call each (spheres too); the water plane last among the opaque meshes. The sky is a gradient from the
+// horizon's colour (also the fog's, so the far plane fades into it) to the zenith with the sun's
+// disc, drawn first (not in the thermal view, whose fog is off); clouds are drawn first, on
 // their own far plane, without writing depth. A camera's colour tint is one full-screen
 // triangle multiplying what is drawn (the only full-screen pass of the world). After it come
 // the see-through shapes (blended, unlit, no depth written) and then the organ markers
@@ -42,13 +44,15 @@ private:
     void drawShapes(const WorldShapes& shapes);
     void setPass(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec2 fog, bool unlit);
     void drawTint(glm::vec4 tint);
+    void drawSky(const WorldFrame& frame);
     void maskOutside(glm::vec3 glass, int width, int height);
 
     unsigned program_ = 0;
     unsigned tintProgram_ = 0, tintVao_ = 0;
     int tintColor_ = -1;
     unsigned maskProgram_ = 0, maskVao_ = 0, maskVertices_ = 0;
-    int viewProjection_ = -1, eye_ = -1, fog_ = -1, sky_ = -1, unlit_ = -1;
+    int viewProjection_ = -1, eye_ = -1, fog_ = -1, sky_ = -1, unlit_ = -1, toSun_ = -1, sunColor_ = -1, ambient_ = -1;
+    unsigned skyProgram_ = 0;
     Mesh box_, cylinder_, cone_, sphere_, quad_;
     std::unordered_map<const void*, Mesh> grounds_;
     std::size_t lastInstances_ = 0;

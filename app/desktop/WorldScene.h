@@ -1,38 +1,35 @@
 #pragma once
-// What the world looks like this frame, read from the scene's objects (no GL here):
+// What the world looks like this frame, read from the scene's render components
+// (engine/render/RenderComponents.h); no GL here, and no object is drawn for its name or tag:
 //   the camera: among the enabled cameras on active objects that have no camera above them,
 //     the one with the highest depth (the main camera on a tie), its field of view and clip
 //     planes; the far plane is also cut to the draw distance (quality level). A camera on an
 //     object below another camera's object rides with it and draws on top of its picture (the
 //     rifle's view-model camera, the thermal view's animal camera), so it never becomes the view;
-//   the ground: every active TerrainCollider's height field, placed at its object;
-//   water: active objects tagged "Water", a level plane through their position, as wide as
-//     their scale on x and z;
-//   trees and rocks: the colliders under an object named "Trees" (a trunk and a crown over
-//     each capsule) or "Rocks" (each box);
-//   bullets: active objects tagged "Bullet" with no shape of their own, a copper slug 2 cm
-//     thick and 30 cm long with a pointed nose along their forward axis (long enough to follow
-//     in slow motion);
-//   casings: copies of an active rifle's `Shell` template (same name, no parent) with no shape
-//     of their own, a brass case 1.2 cm thick and 5 cm long along their forward axis;
-//   clouds: the two transforms of each CloudMovement, a few flattened white puffs 60 m across
-//     times the transform's scale, drawn as a sky layer (no fog, seen beyond the draw
-//     distance, behind everything else);
-//   animals: the colliders of an object with a SkinnedMeshRenderer child are drawn in the
-//     skin material's look (MaterialLook.h); a see-through material puts them in the
-//     see-through list;
-//   organ markers: an active child named "Marker" of an object tagged "Heart", "Lungs" or
-//     "Brain" with no shape of its own marks its organ: the organ's box collider (or a 30 cm
-//     ball without one) in the organ's colour, unlit;
-//   primitive shapes (engine/render/PrimitiveShape.h): animals, the rifle and whatever
-//     content gives a look, each part in its colour;
-//   any other solid (non-trigger) box or capsule collider on an object with no primitive
-//     shape on it or above it: its shape in a neutral colour, so that what has no look of its
-//     own yet still shows where it stands.
-// The camera's enabled ColorTint multiplies the picture (engine/camera/ColorTint.h), and the
-// scene's fog follows RenderSettings::fog (the thermal view turns it off).
-// Instances are frustum culled by a bounding sphere.
+//   the sky and the sun: the first enabled Sky and Light (defaults without them);
+//   the ground: each TerrainRenderer's height field (the TerrainCollider on its object);
+//   water: each WaterRenderer, a level plane through its object, `size` (or its scale) across;
+//   meshes: each MeshRenderer's mesh from the mesh library (MeshLibrary.h) in its material,
+//     the material's pass choosing the list (world, sky layer, see-through, overlay);
+//   bodies: each SkinnedMeshRenderer's body posed from the animator and the motion of the
+//     object above it (BodyModel.h); a see-through material draws it in the see-through list
+//     in the material's colour;
+//   particles: each ParticleEmitter bursts once when it appears and its particles fly on
+//     (game time) after its object is gone; lines: each LineRenderer; trails: each enabled
+//     TrailRenderer leaves a ribbon over the last `time` seconds of its object's path;
+//   primitive shapes (engine/render/PrimitiveShape.h), each in its colour;
+//   clouds: the two transforms of each CloudMovement that have no mesh of their own, a few
+//     white puffs 60 m across times the transform's scale in the sky layer (no fog, seen
+//     beyond the draw distance, behind everything else);
+//   any other solid (non-trigger) box or capsule collider on an object with nothing drawn on
+//     it or above it and not part of a body: its shape in a neutral colour, so that what has
+//     no look of its own yet still shows where it stands.
+// An unknown mesh or material is reported in the log once, naming the object, and drawn as a
+// box in the mesh's colour. The camera's enabled ColorTint multiplies the picture
+// (engine/camera/ColorTint.h), and the scene's fog follows RenderSettings::fog (the thermal
+// view turns it off). Instances are frustum culled by a bounding sphere.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,14 +50,23 @@ struct WorldInstance {
     glm::vec4 color{1.0f};
 };
 
+struct GroundLook {
+    glm::vec3 grass{0.33f, 0.52f, 0.22f}, highGrass{0.45f, 0.50f, 0.30f}, dirt{0.45f, 0.36f, 0.24f},
+        rock{0.48f, 0.45f, 0.40f}, sand{0.76f, 0.70f, 0.50f};
+    float sandHeight = 0.6f, highland = 60.0f, dirtSlope = 0.25f, rockSlope = 0.45f;
+};
+
 struct WorldGround {
     const eng::HeightField* field = nullptr;
     glm::vec3 origin{0.0f};
+    GroundLook look;
 };
 
 struct WorldWater {
     glm::vec3 center{0.0f};
     glm::vec2 size{0.0f};
+    glm::vec4 color{0.20f, 0.42f, 0.62f, 1.0f};
+    glm::vec4 shore{0.55f, 0.70f, 0.72f, 1.0f};
 };
 
 // Instances by primitive.
@@ -82,9 +88,19 @@ struct WorldView {
     bool fog = true;
 };
 
+struct WorldLight {
+    glm::vec3 toSun{0.4f, 0.9f, 0.3f};  // unit, towards the sun
+    glm::vec3 color{1.0f, 0.97f, 0.90f};
+    float ambient = 0.45f;
+    bool sky = false;  // a Sky gives the gradient and the sun; without one the sky is one flat colour
+    glm::vec3 zenith{0.62f, 0.75f, 0.88f}, horizon{0.62f, 0.75f, 0.88f}, sun{0.62f, 0.75f, 0.88f};
+};
+
 struct WorldFrame {
     WorldView view;
+    WorldLight light;
     WorldShapes solid;              // lit, fogged, opaque
+    WorldShapes glowing;            // unlit, fogged, opaque (particles, trails, lines)
     WorldShapes seeThrough;         // after the tint: translucent (colour alpha), unlit, no fog
     WorldShapes markers;            // after the tint: opaque, unlit, no fog
     WorldShapes clouds;             // the sky layer, before everything: unlit, no fog, no far limit
@@ -96,7 +112,23 @@ struct WorldFrame {
     std::optional<glm::vec3> glass;
 };
 
-// `aspect` is width / height of the drawable; `drawDistance` in world units.
-WorldFrame collectWorld(const eng::Engine& engine, float aspect, float drawDistance);
+// What the collector keeps from frame to frame: the animals' motion and hit reactions, the
+// particles in flight, the trails' paths, and the bodies read from content on first use.
+class WorldMemory {
+public:
+    WorldMemory();
+    ~WorldMemory();
+    WorldMemory(const WorldMemory&) = delete;
+    WorldMemory& operator=(const WorldMemory&) = delete;
+    struct State;
+    State& state() { return *state_; }
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// `aspect` is width / height of the drawable; `drawDistance` in world units. Without a memory
+// bodies stand still, no particles fly and no trails are left.
+WorldFrame collectWorld(const eng::Engine& engine, float aspect, float drawDistance, WorldMemory* memory = nullptr);
 
 }  // namespace app

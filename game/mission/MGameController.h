@@ -29,11 +29,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/mission/OwnedEvent.h"
+#include "game/mission/kit/WaterRenderer.h"
 #include "game/state/SkippedRefs.h"
 
 class DroneActivator;
 class MObjectiveDialog;
-class WaterRenderer;
 class MiniMap;
 
 class MGameController : public eng::Component {

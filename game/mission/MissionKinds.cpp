@@ -142,7 +142,6 @@ void registerKit(eng::ComponentRegistry& registry) {
         .field("height", &MiniMap::height)
         .field("keepHeight", &MiniMap::keepHeight)
         .field("rotateWithPlayer", &MiniMap::rotateWithPlayer);
-    registry.add<WaterRenderer>("WaterRenderer").field("renderCamera", &WaterRenderer::renderCamera);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "game/hunt/level/Timer.h"
 #include "game/hunt/level/TypingText.h"
 #include "game/hunt/level/kit/RenderSettings.h"
-#include "game/hunt/level/kit/SkinnedMeshRenderer.h"
 
 namespace game {
 
@@ -109,6 +108,7 @@ void registerTimerAndTyping() {
         .field("TimePause", &TypingText::TimePause)
         .field("DlgBar_Text", &TypingText::DlgBar_Text)
         .field("Complete_Text", &TypingText::Complete_Text)
+        .field("CharText", &TypingText::CharText)
         .op("ShowDlgBar", &TypingText::ShowDlgBar)
         .op("typeText", &TypingText::typeText);
 }
@@ -176,12 +176,7 @@ void registerMissionPanels() {
         .op("GoHome", &MissionFailPanel::GoHome);
 }
 
-void registerKit() {
-    ComponentRegistry::global()
-        .add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
-        .field("material", &SkinnedMeshRenderer::material);
-    StaticsTable::global().add("RenderSettings.fog", &RenderSettings::fog);
-}
+void registerKit() { StaticsTable::global().add("RenderSettings.fog", &RenderSettings::fog); }
 
 }  // namespace
 

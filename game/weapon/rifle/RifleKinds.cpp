@@ -203,6 +203,7 @@ void registerKit(eng::ComponentRegistry& kinds) {
         .field("kickReturn", &FPSLookController::kickReturn)
         .field("swayAmount", &FPSLookController::swayAmount)
         .field("pitchLimit", &FPSLookController::pitchLimit)
+        .field("offsetReturn", &FPSLookController::offsetReturn)
         .op("HideGun", &FPSLookController::HideGun);
     auto handler = kinds.add<RifleHandler>("RifleHandler");
     handler.field("Guns", &RifleHandler::Guns)
@@ -211,6 +212,9 @@ void registerKit(eng::ComponentRegistry& kinds) {
         .field("ZoomSlider", &RifleHandler::ZoomSlider)
         .op("Shoot", &RifleHandler::Shoot)
         .op("Zoom", &RifleHandler::Zoom)
+        .op("ZoomButton", &RifleHandler::ZoomButton)
+        .op("ZoomButton1", &RifleHandler::ZoomButton1)
+        .op("sliderValue", &RifleHandler::sliderValue)
         .op("ZoomAdjust", &RifleHandler::ZoomAdjust)
         .op("Reload", &RifleHandler::Reload)
         .op("SwitchGun", &RifleHandler::SwitchGun);

@@ -1,12 +1,7 @@
 #pragma once
-// The drawn skin of an animal model. Headless it is plain state: `material` names the
-// material content the front end draws the mesh with. Thermal mode swaps it between the
-// normal and the see-through material of the level.
-#include <string>
+// The drawn skin of an animal model is the engine's posed mesh renderer
+// (engine/render/RenderComponents.h): `material` names the material content draws it with.
+// Thermal mode swaps it between the normal and the see-through material of the level.
+#include "engine/render/RenderComponents.h"
 
-#include "engine/core/Component.h"
-
-class SkinnedMeshRenderer : public eng::Component {
-public:
-    std::string material;  // content name; empty = the model's own
-};
+using SkinnedMeshRenderer = eng::SkinnedMeshRenderer;

@@ -12,7 +12,18 @@ void FPSLookController::HideGun(bool visible) {
     if (auto* camera = weaponCamera.get()) camera->setEnabled(visible);
 }
 
-void FPSLookController::Start() { yaw = transform().localEulerAngles().y; }
+namespace {
+// An angle in degrees folded into -180..180.
+float folded(float degrees) { return std::remainder(degrees, 360.0f); }
+// Two rotations that differ by more than a rounding.
+bool turned(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) < 0.999999f; }
+}  // namespace
+
+void FPSLookController::Start() {
+    yaw = transform().localEulerAngles().y;
+    if (const auto* pivot = cameraPivot.get())
+        pitch = std::clamp(folded(pivot->localEulerAngles().x), -pitchLimit, pitchLimit);
+}
 
 void FPSLookController::Update() {
     const float dt = time().deltaTime();
@@ -20,13 +31,30 @@ void FPSLookController::Update() {
     auto& input = engine().service<eng::Input>();
     movementDirection = {input.axis("Horizontal"), input.axis("Vertical")};
 
+    takeOverOutsideTurn();
     const float oldYaw = yaw;
     const float oldPitch = pitch;
     yaw += lookDirection.x * lookSpeed * sensitivityXMultiplier;
     pitch -= lookDirection.y * lookSpeed * sensitivityYMultiplier + spendKick(dt);
     pitch = std::clamp(pitch, -pitchLimit, pitchLimit);
     lookRotationChange = {pitch - oldPitch, yaw - oldYaw};
+    cameraRotationOffset -= cameraRotationOffset * std::clamp(offsetReturn * dt, 0.0f, 1.0f);
     applyRotation();
+}
+
+// Where the view looks now, when something other than this controller turned it.
+void FPSLookController::takeOverOutsideTurn() {
+    if (!wrote_) return;
+    const eng::Transform* pivot = cameraPivot.get();
+    const bool rigTurned = turned(transform().localRotation(), rigWritten_);
+    const bool pivotTurned = pivot && turned(pivot->localRotation(), pivotWritten_);
+    if (!rigTurned && !pivotTurned) return;
+    const glm::vec3 view = eng::toEulerDegrees(pivot ? pivot->rotation() : transform().rotation());
+    const glm::vec3 parent =
+        transform().parent() ? eng::toEulerDegrees(transform().parent()->rotation()) : glm::vec3(0.0f);
+    const glm::vec2 sway = swayOffset();
+    yaw = folded(view.y - parent.y) - sway.x;
+    if (pivot) pitch = std::clamp(folded(view.x - cameraRotationOffset.x) - sway.y, -pitchLimit, pitchLimit);
 }
 
 float FPSLookController::spendKick(float dt) {
@@ -45,7 +73,10 @@ glm::vec2 FPSLookController::swayOffset() const {
 void FPSLookController::applyRotation() {
     const glm::vec2 sway = swayOffset();
     transform().setLocalEulerAngles({0.0f, yaw + sway.x, 0.0f});
+    rigWritten_ = transform().localRotation();
     if (auto* pivot = cameraPivot.get()) {
         pivot->setLocalEulerAngles(glm::vec3(pitch + sway.y, 0.0f, 0.0f) + cameraRotationOffset);
+        pivotWritten_ = pivot->localRotation();
     }
+    wrote_ = true;
 }

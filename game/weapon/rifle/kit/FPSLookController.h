@@ -13,7 +13,17 @@
 // `lookRotationChange` is what yaw and pitch moved this frame (x pitch, y yaw, degrees);
 // `movementDirection` the movement axes of this frame ("Horizontal", "Vertical").
 //
+// Pitch stays within +-`pitchLimit` (kick included). `cameraRotationOffset` (the bolt's camera
+// roll, written once per bolt stage) eases back to zero at `offsetReturn` per second, so the
+// view rights itself after the bolt.
+//
+// A view turned by something else (the scenario runner's `aim`, a spawn point placing the
+// rig) is taken over: when the rig's or the pivot's rotation is not the one written last
+// frame, yaw and pitch are read back from where the view (pivot, else rig) now looks, and the
+// turn goes on from there instead of snapping back.
+//
 // The motor's jump input is kept as given; the character is walked by FPSInputController.
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -34,6 +44,7 @@ public:
     float kickReturn = 10.0f;              // share of the kick spent per second
     float swayAmount = 0.5f;               // degrees of scope sway at full breath
     float pitchLimit = 80.0f;              // degrees up and down
+    float offsetReturn = 4.0f;             // share of the camera rotation offset undone per second
 
     // Written by the rifle.
     float sensitivityXMultiplier = 1.0f;
@@ -62,7 +73,12 @@ public:
     void Update() override;
 
 private:
+    void takeOverOutsideTurn();
     float spendKick(float dt);
     glm::vec2 swayOffset() const;
     void applyRotation();
+
+    bool wrote_ = false;  // rotations below written at least once
+    glm::quat rigWritten_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat pivotWritten_{1.0f, 0.0f, 0.0f, 0.0f};
 };

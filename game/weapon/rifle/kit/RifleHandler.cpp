@@ -31,11 +31,36 @@ void RifleHandler::Shoot() {
 }
 
 void RifleHandler::Zoom() {
-    if (Gun* gun = current()) gun->Zoom();
+    Gun* gun = current();
+    if (!gun) return;
+    if (gun->Zooming) {
+        gun->ZoomButton1();
+    } else {
+        gun->ZoomButton();
+    }
 }
 
+void RifleHandler::ZoomButton() {
+    if (Gun* gun = current()) gun->ZoomButton();
+}
+
+void RifleHandler::ZoomButton1() {
+    if (Gun* gun = current()) gun->ZoomButton1();
+}
+
+void RifleHandler::sliderValue() {
+    if (Gun* gun = current()) gun->sliderValue();
+}
+
+// Level 0 shows as 0.15 on the slider: 0 would unscope.
 void RifleHandler::ZoomAdjust(int delta) {
-    if (Gun* gun = current()) gun->ZoomDelta(delta);
+    Gun* gun = current();
+    if (!gun) return;
+    gun->ZoomDelta(delta);
+    eng::Slider* slider = ZoomSlider.get();
+    if (!slider || !gun->Zooming || !gun->Active) return;
+    const float level = gun->IndexZoom > 0 ? static_cast<float>(gun->IndexZoom) : 0.15f;
+    if (slider->value() != level) slider->setValue(level);
 }
 
 void RifleHandler::Reload() {

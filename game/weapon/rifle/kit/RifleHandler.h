@@ -2,8 +2,16 @@
 // The first-person controller kit's rifle handler: holds the rig's rifles, one of which is in
 // hand, and forwards the player's rifle commands to it.
 //
-//   Shoot, Zoom, Reload          Gun::Shoot, Gun::Zoom, Gun::Reload
-//   ZoomAdjust(delta)            Gun::ZoomDelta(delta)
+//   Shoot, Reload                Gun::Shoot, Gun::Reload
+//   Zoom (second fire button)    the scope toggled as the on-screen buttons do it: unscoped,
+//                                Gun::ZoomButton (overlay, slider shown); scoped,
+//                                Gun::ZoomButton1 (the kit's plain Gun::Zoom left the red
+//                                crosshair up and no overlay)
+//   ZoomButton, ZoomButton1,     the on-screen SCOPE and UNSCOPE buttons and the zoom slider,
+//   sliderValue                  bound here so they reach the rifle in hand, whichever it is
+//   ZoomAdjust(delta)            Gun::ZoomDelta(delta); while scoped the zoom slider follows
+//                                (its value = the level, 0.15 for level 0 as the SCOPE button
+//                                sets it, since 0 unscopes)
 //   OffsetAdjust(delta)          Gun::OffsetAdjust(delta)
 //   SwitchGun                    next rifle in `Guns` (after the last, the first): every rifle
 //                                SetActive(false), the chosen one SetActive(true), the zoom
@@ -49,6 +57,9 @@ public:
 
     void Shoot();
     void Zoom();
+    void ZoomButton();
+    void ZoomButton1();
+    void sliderValue();
     void ZoomAdjust(int delta);
     void Reload();
     void OffsetAdjust(glm::vec2 delta);
