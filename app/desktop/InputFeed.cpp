@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenLayout.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -90,8 +91,8 @@ void InputFeed::setCaptured(bool on) {
 void InputFeed::afterFrame() {
     togglePauseOnKey();
     if (!captured_) return;
-    const auto& events = engine_.service<eng::EventSystem>();
-    if (events.elementAt(events.screenSize() * 0.5f)) setCaptured(false);
+    const eng::DrawList& list = engine_.service<eng::ScreenLayout>().current();
+    if (list.hitAt(list.screen * 0.5f) != eng::DrawList::npos) setCaptured(false);
 }
 
 bool InputFeed::handle(const SDL_Event& event) {
@@ -138,20 +139,25 @@ void InputFeed::mouseButton(const SDL_MouseButtonEvent& button, bool down) {
         if (captured_ || !down) engine_.service<eng::Input>().push(eng::InputEvent::key(name, down));
         return;
     }
-    // Free pointer, left press: the interface first (screen origin bottom-left).
+    // Free pointer, left press: the interface first (screen origin bottom-left), as the screen
+    // layout drew it: the topmost item there that catches the press takes it.
     const glm::vec2 at(static_cast<float>(button.x), static_cast<float>(window_.height() - button.y));
-    auto& events = engine_.service<eng::EventSystem>();
-    eng::GameObject* element = events.elementAt(at);
-    if (element) {
-        if (auto* slider = element->getComponent<eng::Slider>(); slider && slider->interactable) {
-            dragging_ = slider;
-            dragSlider(button.x);
-        } else {
-            events.pressAt(at);
-        }
+    auto& layout = engine_.service<eng::ScreenLayout>();
+    const eng::DrawList& list = layout.current();
+    const std::size_t hit = list.hitAt(at);
+    if (hit == eng::DrawList::npos) {
+        setCaptured(true);
         return;
     }
-    setCaptured(true);
+    const eng::DrawItem& item = list.items[hit];
+    if (item.slider && item.pressable) {
+        dragging_ = eng::Ref<eng::Slider>(const_cast<eng::Slider*>(item.slider));
+        dragSlider(button.x);
+    } else if (item.button) {
+        auto* pressed = const_cast<eng::Button*>(item.button);
+        layout.invalidate();  // the press may open or close panels
+        pressed->press();
+    }
 }
 
 void InputFeed::dragSlider(int x) {

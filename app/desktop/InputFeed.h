@@ -7,8 +7,10 @@
 // wheel in notches; the game's input map turns them into "Horizontal", "Fire1", "Mouse X"...
 //
 // The pointer. Captured (hidden, relative motion) in play, free on menus:
-//   free      a left press goes to the interface first (a button under it is pressed, a slider
-//             under it is dragged); a press that hits no element captures the pointer;
+//   free      a left press goes to the interface first, to the topmost item of the screen
+//             layout there that catches it (engine/ui/ScreenLayout.h; a modal panel stops it):
+//             a button is pressed, a slider dragged; a press that hits no item captures the
+//             pointer;
 //   captured  motion feeds "Mouse X"/"Mouse Y", the buttons feed "Fire1"/"Fire2"; the pointer
 //             is freed as soon as an element catching hits covers the centre of view (a panel
 //             or dialog opened over the crosshair: a menu), see `afterFrame`.

@@ -88,6 +88,7 @@ private:
     eng::ScenarioRunner& runner_;
     const PlayOptions& options_;
     SoundOutput* sound_;  // owned by the audio service; nullptr when taking a screenshot
+    WorldMemory memory_;  // the world's motion, particles and trails from frame to frame
     GlWindow window_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<InterfaceDrawer> ui_;
@@ -127,7 +128,7 @@ void Player::drawFrame() {
     const auto start = SteadyTime::now();
     const int w = window_.width(), h = window_.height();
     WorldFrame frame =
-        collectWorld(engine_, static_cast<float>(w) / static_cast<float>(std::max(h, 1)), drawDistance());
+        collectWorld(engine_, static_cast<float>(w) / static_cast<float>(std::max(h, 1)), drawDistance(), &memory_);
     frame.glass = ui_->scopeGlass(w, h);
     ui_->worldMasksScope = frame.glass.has_value() && frame.view.hasCamera;
     world_->draw(frame, w, h);

@@ -1,6 +1,7 @@
 #pragma once
 // `sniper play [SCENE] [--seed N] [--store PATH] [--input SCRIPT] [--fullscreen]
-//              [--draw-distance M] [--text-scale S] [--sensitivity F] [--invert-look] [--screenshot SECONDS PATH] [--bench SECONDS]`:
+//              [--draw-distance M] [--text-scale S] [--sensitivity F] [--invert-look] [--screenshot SECONDS PATH] [--bench SECONDS]
+//              [--audit-screens]`:
 // plays a scene in a window: the same kinds, scene manifest, save store and input map as
 // `sniper run`, on the machine's real clock, drawn every frame (see the other files here).
 // SCENE as for `sniper run` (default: build index 0). The draw distance follows the graphics
@@ -15,7 +16,9 @@
 //   stays hidden. The same arguments give the same picture on the same renderer.
 // --bench: plays SECONDS of real time without waiting for the display and prints frames per
 //   second and the split of a frame (game update, draw submission, GPU finish).
-// Exit codes: 0 done; 2 bad arguments, an unknown scene or a bad script (as `sniper run`);
+// --audit-screens: checks every frame's screen layout (engine/ui/ScreenAudit.h) and logs each
+//   presentation fault once; exit 1 when any showed.
+// Exit codes: 0 done; 1 a presentation fault with --audit-screens; 2 bad arguments, an unknown scene or a bad script (as `sniper run`);
 // 3 no window or no OpenGL 3.3 core context could be opened (the reason on standard error).
 #include <CLI/CLI.hpp>
 

@@ -205,7 +205,9 @@ TEST_F(ScreenshotTest, TheSavedTextSizeScalesTextsAndTheCommandLineOverridesIt) 
 }
 
 TEST_F(ScreenshotTest, TheIslandShowsItsWorldAndTheAimAtTheCentre) {
-    SHOOT_OR_SKIP(shot, std::vector<std::string>{"DinoIsland"}, 2.0);
+    const auto script = dir / "ok.txt";
+    std::ofstream(script) << "0.5 click Canvas/Objective/Ok\n";  // the objective dialog covers the aim
+    SHOOT_OR_SKIP(shot, (std::vector<std::string>{"DinoIsland", "--input", script.string()}), 2.0);
     EXPECT_GT(shot.distinctColours(), 50u) << "not a blank picture";
     const Rgb centre = shot.at(640, 360);
     const bool red = centre.r > 200 && centre.g < 80 && centre.b < 80;
@@ -217,6 +219,7 @@ TEST_F(ScreenshotTest, TheIslandShowsItsWorldAndTheAimAtTheCentre) {
 TEST_F(ScreenshotTest, TheIslandsThermalButtonInChallengeModeMakesTheAnimalsGlow) {
     const auto script = dir / "thermal.txt";
     std::ofstream(script) << "0 static Game_Controller_GZ1.challenge true\n"
+                          << "0.5 click Canvas/Objective/Ok\n"
                           << "1 call GameController LevelsContoller_GZ1.Infra_Active Canvas/Infrared\n";
     SHOOT_OR_SKIP(shot, (std::vector<std::string>{"DinoIsland", "--input", script.string()}), 2.0);
     const Rgb sky = shot.at(640, 20);
@@ -229,7 +232,8 @@ TEST_F(ScreenshotTest, TheIslandsScopeButtonShowsTheScopesView) {
     const auto script = dir / "scope.txt";
     std::ofstream(script) << "0.5 click Canvas/Objective/Ok\n0.8 click Canvas/ScopeButton\n";
     SHOOT_OR_SKIP(shot, (std::vector<std::string>{"DinoIsland", "--input", script.string()}), 2.0);
-    const Rgb corner = shot.at(20, 20), beside = shot.at(640 - 380, 360), centre = shot.at(600, 200);
+    // The left edge at mid height: no HUD plate there.
+    const Rgb corner = shot.at(4, 360), beside = shot.at(640 - 380, 360), centre = shot.at(600, 200);
     EXPECT_LT(corner.r + corner.g + corner.b, 10) << "black around the glass";
     EXPECT_LT(beside.r + beside.g + beside.b, 10);
     EXPECT_GT(centre.r + centre.g + centre.b, 150) << "the island through the glass";
