@@ -34,6 +34,8 @@
 #include "engine/script/ScriptedWallClock.h"
 #include "engine/services/Platform.h"
 #include "engine/store/StoreService.h"
+#include "engine/ui/ScreenAudit.h"
+#include "engine/ui/ScreenLayout.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/menus/screens/MenuPanels.h"
 #include "game/menus/settings/PlayerOptions.h"
@@ -58,6 +60,7 @@ struct PlayOptions {
     bool invertLook = false;
     std::vector<std::string> screenshot;  // SECONDS PATH
     double bench = 0.0;
+    bool auditScreens = false;
 };
 
 // Frame time split, summed over the measured frames.
@@ -100,7 +103,7 @@ void Player::applyOptions(InputFeed& feed) {
     const PlayerOptions::Values saved = PlayerOptions::read();
     feed.sensitivity = options_.sensitivity.value_or(saved.sensitivity);
     feed.invertLook = options_.invertLook || saved.invertLook;
-    ui_->textScale = options_.textScale.value_or(saved.textScale);
+    engine_.service<eng::ScreenLayout>().setTextScale(options_.textScale.value_or(saved.textScale));
 }
 
 bool Player::pollEvents(InputFeed& feed) {
@@ -204,9 +207,9 @@ int Player::run() {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    ImFontConfig font;
-    font.SizePixels = 26.0f;
-    io.Fonts->AddFontDefault(&font);
+    // The screen layout's TrueType faces, so the window draws what the layout measured.
+    if (const std::string problem = InterfaceDrawer::loadFonts(); !problem.empty())
+        engine_.log().write("sniper play: " + problem + ": the built-in font stands in");
     ImGui_ImplSDL2_InitForOpenGL(window_.sdl(), window_.context());
     ImGui_ImplOpenGL3_Init("#version 330 core");
     int code = 0;
@@ -265,8 +268,13 @@ int playScene(const PlayOptions& options) {
         sound = output.get();
         audio.setOutput(std::move(output));
     }
+    const eng::ScreenAudit* audit =
+        options.auditScreens
+            ? &eng::installScreenAudit(engine, [&](const std::string& line) { engine.log().write(line); })
+            : nullptr;
     Player player(engine, runner, options, sound);
-    const int code = player.run();
+    int code = player.run();
+    if (audit && audit->faultCount() > 0) code = std::max(code, 1);
     engine.log().echoTo(nullptr);
     return code;
 }
@@ -290,6 +298,8 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
         cmd->add_option("--sensitivity", options->sensitivityArg, "Mouse sensitivity factor (overrides the saved one)")
             ->check(CLI::Range(0.05f, 20.0f));
     cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down (whatever the saved option)");
+    cmd->add_flag("--audit-screens", options->auditScreens,
+                  "Report each presentation fault of the screen layout once; exit 1 when any");
     cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
     cmd->add_option("--screenshot", options->screenshot,
                     "SECONDS PATH: run that long, write the last frame as PNG, exit")
