@@ -7,7 +7,7 @@
 //   OnEnable     each time it becomes active and enabled;
 //   Start        once, before its first frame handler (only while enabled);
 //   FixedUpdate  every physics step; Update every frame; LateUpdate late in every frame;
-//   OnGUI        on each pass of the immediate-mode interface;
+//   OnGUI        on each pass of the immediate-mode interface (two a frame: layout, drawing);
 //   OnTriggerEnter / OnTriggerExit  when a trigger contact of its object begins or ends;
 //   OnDisable    each time it stops being active and enabled (also before removal);
 //   OnDestroy    once, when it is removed (only if it was ever awake).

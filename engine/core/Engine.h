@@ -17,7 +17,7 @@
 //   3. Start for components that appeared during the steps; Update; services' afterUpdate;
 //   4. timed routines that are due, then delayed calls that are due;
 //   5. LateUpdate; services' afterLateUpdate;
-//   6. OnGUI (the interface pass);
+//   6. OnGUI, twice (the interface's layout pass, then its drawing pass);
 //   7. frame end: objects scheduled for removal (also after a delay) are removed, with what
 //      their removal causes; a requested scene load takes effect; services' endOfFrame (the
 //      save store writes).

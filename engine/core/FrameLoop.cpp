@@ -40,7 +40,8 @@ void FrameLoop::tick(double realSeconds) {
     calls_.runDue(call_);
     objects_.runPass(kPassLate);
     services_.forEach(&EngineService::afterLateUpdate);
-    objects_.runPass(kPassGui);
+    // The interface passes, as an immediate-mode interface runs them: layout, then drawing.
+    for (int pass = 0; pass < kInterfacePassesPerFrame; ++pass) objects_.runPass(kPassGui);
     endOfFrame();
 }
 

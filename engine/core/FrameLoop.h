@@ -10,7 +10,8 @@
 //   3. Start for components that appeared during the steps; Update; services' afterUpdate;
 //   4. timed routines that are due, then delayed calls that are due;
 //   5. LateUpdate; services' afterLateUpdate;
-//   6. OnGUI (the interface pass);
+//   6. OnGUI, twice: the interface's layout pass, then its drawing pass (what counts time per
+//      pass, such as RandomActivation, counts two passes a frame);
 //   7. frame end: timed removals that are due, then the removals of the frame (closed over
 //      what they cause), a requested scene load, the removals that load caused; memory of
 //      what was removed is freed; services' endOfFrame (the save store writes).
@@ -28,6 +29,8 @@ class Time;
 
 class FrameLoop {
 public:
+    static constexpr int kInterfacePassesPerFrame = 2;
+
     FrameLoop(Time& time, Log& log, ServiceRegistry& services, SceneManager& scenes, SceneObjects& objects,
               RoutineScheduler& routines, DelayedCalls& calls, DelayedCalls::Caller call);
 

@@ -4,6 +4,7 @@
 #include "game/ui/AutoType.h"
 #include "game/ui/CameraFollowRotate.h"
 #include "game/ui/CloudMovement.h"
+#include "game/ui/CoverWhileShown.h"
 #include "game/ui/DestroyObject.h"
 #include "game/ui/EnableAfterTime.h"
 #include "game/ui/FollowCameraWaterSwitch.h"
@@ -45,6 +46,7 @@ void registerTimedEffects(eng::ComponentRegistry& registry) {
 
 void registerSceneEffects(eng::ComponentRegistry& registry) {
     registry.add<LinkedActivation>("LinkedActivation").field("native", &LinkedActivation::native);
+    registry.add<CoverWhileShown>("CoverWhileShown").field("covers", &CoverWhileShown::covers);
     registry.add<FollowCameraWaterSwitch>("FollowCameraWaterSwitch");
     registry.add<LookAtPlayer>("LookAtPlayer").field("target", &LookAtPlayer::target);
     registry.add<CloudMovement>("CloudMovement")

@@ -5,9 +5,10 @@
 // that every pass adds the real (unscaled) frame time to `counter`, and once it exceeds
 // `waitTime` the counter starts over and the shown child is switched (hidden, then a uniformly
 // random child, possibly the same, shown). Since the counter grows once per pass, the wait in
-// real seconds is `waitTime` divided by the passes per frame. No children: nothing happens.
+// real seconds is `waitTime` divided by the passes per frame: the engine runs two (layout, then
+// drawing; FrameLoop.h), so the default 15 switches every 7.5 s. No children: nothing happens.
 #include "engine/core/Component.h"
-#include "game/state/SkippedRefs.h"
+#include "engine/core/SkippedRefs.h"
 
 class RandomActivation : public eng::Component {
 public:
@@ -23,5 +24,5 @@ private:
     int lastObject = 0;  // index of the shown child
     float counter = 0.0f;
     bool isShowFirstTime = false;
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

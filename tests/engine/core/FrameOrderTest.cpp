@@ -120,7 +120,8 @@ TEST(FrameOrder, OneTickRunsEveryPartInTheOrderTheGameReliesOn) {
             "a:delayed call t=0.04",
             "a:LateUpdate",
             "svc1:afterLateUpdate",
-            "a:OnGUI",
+            "a:OnGUI",  // layout pass
+            "a:OnGUI",  // drawing pass
             "svc1:endOfFrame",
             "-- frame 2",
             "svc1:frameStart",
@@ -134,7 +135,8 @@ TEST(FrameOrder, OneTickRunsEveryPartInTheOrderTheGameReliesOn) {
             "a:delayed call t=0.08",
             "a:LateUpdate",
             "svc1:afterLateUpdate",
-            "a:OnGUI",
+            "a:OnGUI",  // layout pass
+            "a:OnGUI",  // drawing pass
             // frame end: removals, then the scene load, then the services (the save writes)
             "a:OnDisable",
             "a:OnDestroy",

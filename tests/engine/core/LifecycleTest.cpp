@@ -41,20 +41,23 @@ TEST(Lifecycle, OneComponentRunsItsCallbacksInOrder) {
 
     j.clear();
     engine.tick(kFrame);
-    EXPECT_EQ(j, (Journal{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+    // The interface runs two passes a frame: its layout pass, then its drawing pass.
+    EXPECT_EQ(j, (Journal{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnGUI"}));
 
     j.clear();
     obj.setActive(false);
     obj.setActive(true);
     engine.tick(kFrame);
     // Start runs once only; re-activation goes through OnEnable.
-    EXPECT_EQ(j, (Journal{"a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+    EXPECT_EQ(
+        j, (Journal{"a:OnDisable", "a:OnEnable", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnGUI"}));
 
     j.clear();
     engine.destroy(obj);
     EXPECT_EQ(j, Journal{});  // removal waits for the end of the frame
     engine.tick(kFrame);
-    EXPECT_EQ(j, (Journal{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(
+        j, (Journal{"a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnGUI", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST(Lifecycle, PassesRunInActivationOrderAndStayStable) {
@@ -86,7 +89,7 @@ TEST(Lifecycle, ObjectsCreatedDuringAPassRunFromTheNextFrame) {
     EXPECT_EQ(j, (Journal{"late:Awake", "late:OnEnable"}));
     j.clear();
     engine.tick(kFrame);
-    EXPECT_EQ(framePart(j, "late"), (Journal{"Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI"}));
+    EXPECT_EQ(framePart(j, "late"), (Journal{"Start", "FixedUpdate", "Update", "LateUpdate", "OnGUI", "OnGUI"}));
 }
 
 TEST(Lifecycle, DeactivatingAParentDisablesTheSubtreeAndInactiveObjectsWaitForAwake) {
@@ -258,7 +261,7 @@ TEST(Lifecycle, DisabledComponentsSkipThePassesButKeepTheirRoutines) {
     j.clear();
     rec.setEnabled(true);
     engine.tick(kFrame);
-    EXPECT_EQ(j, (Journal{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI"}));
+    EXPECT_EQ(j, (Journal{"a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnGUI", "a:OnGUI"}));
     EXPECT_TRUE(rec.isActiveAndEnabled());
 }
 

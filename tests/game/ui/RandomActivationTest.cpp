@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "game/ui/RandomActivation.h"
 #include "game/ui/RandomActivationRectangle.h"
@@ -39,10 +40,11 @@ protected:
         for (const ShowCounter* c : counters) n += c->gameObject().activeSelf() ? 1 : 0;
         return n;
     }
-    // One frame with `passes` interface passes: the engine's own, then extra ones (input events).
-    void frame(int passes) {
+    // One frame with `passes` interface passes: the engine's own two (layout, drawing), then
+    // extra ones (input events).
+    void frame(int passes = eng::FrameLoop::kInterfacePassesPerFrame) {
         engine.tick(kFrame);
-        for (int i = 1; i < passes; ++i) switcher->OnGUI();
+        for (int i = eng::FrameLoop::kInterfacePassesPerFrame; i < passes; ++i) switcher->OnGUI();
     }
 
     eng::GameObject& parent = engine.createObject("Blinkers");
@@ -59,8 +61,9 @@ TYPED_TEST(RandomSwitching, TheFirstPassShowsOneChildThenTheWaitCountsPassesOfRe
         int framesToSwitch;  // waitTime 15 s of real time summed over the passes
     };
     // The counter must pass 15 s: 961 counted passes of 1/64 s after the one that showed the
-    // first child. Two passes a frame make that 7.5 s, three 5 s.
-    const Case cases[] = {{1, 962}, {2, 481}, {3, 321}};
+    // first child. The engine's two passes a frame make that 7.5 s (the pause tips' default);
+    // an input event's extra pass each frame, 5 s.
+    const Case cases[] = {{2, 481}, {3, 321}, {4, 241}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.passesPerFrame);
         this->engine.destroyImmediate(*this->switcher);  // a fresh switcher each case
@@ -84,8 +87,8 @@ TYPED_TEST(RandomSwitching, TheFirstPassShowsOneChildThenTheWaitCountsPassesOfRe
 TYPED_TEST(RandomSwitching, KeepsSwitchingWhileGameTimeStands) {
     this->engine.time().setTimeScale(0.0f);
     this->switcher->waitTime = 1.0f;
-    for (int f = 0; f < 64 * 10; ++f) this->frame(1);  // 10 s of real time: a switch every 65 passes
-    EXPECT_EQ(this->shows(), 1 + (64 * 10 - 1) / 65);
+    for (int f = 0; f < 64 * 10; ++f) this->frame();  // 10 s of real time: a switch every 65 passes
+    EXPECT_EQ(this->shows(), 1 + (64 * 10 * 2 - 1) / 65);
     EXPECT_EQ(this->shownChildren(), 1);
 }
 

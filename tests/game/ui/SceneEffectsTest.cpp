@@ -17,6 +17,7 @@
 #include "game/mission/kit/WaterRenderer.h"
 #include "game/ui/CameraFollowRotate.h"
 #include "game/ui/CloudMovement.h"
+#include "game/ui/CoverWhileShown.h"
 #include "game/ui/FollowCameraWaterSwitch.h"
 #include "game/ui/LinkedActivation.h"
 #include "game/ui/LookAtPlayer.h"
@@ -41,6 +42,31 @@ TEST_F(SceneEffects, LinkedActivationKeepsItsObjectShownExactlyWhileItsOwnIs) {
     EXPECT_TRUE(native.activeSelf());
     owner.setActive(false);
     EXPECT_FALSE(native.activeSelf());
+}
+
+TEST_F(SceneEffects, CoverWhileShownHidesWhatWasShownAndGivesBackOnlyThat) {
+    auto& shown = engine.createObject("Scope button");
+    auto& hidden = engine.createObject("Hint");
+    hidden.setActive(false);
+    auto& owner = engine.createObject("Zoom");
+    owner.setActive(false);
+    auto& cover = owner.addComponent<CoverWhileShown>();
+    cover.covers = {&shown, &hidden, nullptr, &owner};  // an empty entry and itself are passed over
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        owner.setActive(true);
+        EXPECT_FALSE(shown.activeSelf());
+        EXPECT_FALSE(hidden.activeSelf());
+        EXPECT_TRUE(owner.activeSelf());
+        owner.setActive(false);
+        EXPECT_TRUE(shown.activeSelf());
+        EXPECT_FALSE(hidden.activeSelf()) << "it was hidden before the cover came";
+    }
+    // Something gone while covered is skipped when the cover leaves.
+    owner.setActive(true);
+    engine.destroyImmediate(shown);
+    owner.setActive(false);
+    EXPECT_FALSE(hidden.activeSelf());
 }
 
 // A mission scene's controller with the water, the main camera and its listener, and the
