@@ -73,8 +73,10 @@ def text(value="", size=24, color=None, align=MIDDLE_CENTER):
     return {"kind": "Text", "fields": {"text": value, "fontSize": size, "color": color or INK, "alignment": align}}
 
 
-def image(fill=None, raycast=True, color=None):
+def image(fill=None, raycast=True, color=None, role=None):
     fields = {}
+    if role is not None:
+        fields["role"] = role
     if fill is not None:
         fields["fillAmount"] = fill
     if not raycast:
@@ -166,7 +168,8 @@ def dialog(name, w, h, children, components=None):
     """A modal dialog: a full-screen backdrop that dims and shields the screen beneath, and the
     dialog's box in the middle with its children."""
     return {"name": name, "active": False,
-            "components": [rect(stretch=True), image(color=BACKDROP)] + (components or []),
+            "components": [rect(stretch=True), image(color=BACKDROP, role="backdrop"),
+                           {"kind": "CanvasGroup", "fields": {"modal": True}}] + (components or []),
             "children": [{"name": "Box", "components": [rect(0, 0, w, h), image(raycast=False, color=BOX)]}]
             + children}
 
@@ -175,6 +178,17 @@ def write(path, doc):
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
+
+
+RIFLE_CARD_CHILDREN = [
+    {"name": "Picture", "components": [rect(0, 25, 360, 100)], "children": [
+        {"name": "Stock", "components": [rect(-130, -12, 100, 36), image(raycast=False, color=[0.45, 0.3, 0.18, 1])]},
+        {"name": "Body", "components": [rect(-40, 0, 100, 24), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
+        {"name": "Barrel", "components": [rect(90, 4, 200, 8), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
+        {"name": "Scope", "components": [rect(-20, 26, 110, 16), image(raycast=False, color=[0.3, 0.32, 0.35, 1])]},
+    ]},
+    {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
+]
 
 
 # ---- pieces written once -------------------------------------------------------------------
@@ -196,18 +210,10 @@ def pieces():
         "name": "Day",
         "children": [bottom_strip("Claimed", "CLAIMED", h=17, size=12, active=False)]})
     write(os.path.join(HERE, "riflecard.json"), {
-        "comment": "A rifle as the menus show it: its picture (a stock, a body, a barrel and a scope drawn as bars) and a frame; the card's own text is its name, along the bottom. Each use writes its name, position and, in the mission rifle panel, its GunStats.",
+        "comment": "A rifle as the menus show it: its picture (a stock, a body, a barrel and a scope drawn as bars) and a frame. Each use writes its name, position, its name line (child Name) and, in the mission rifle panel, its GunStats.",
         "name": "Rifle",
         "active": False,
-        "children": [
-            {"name": "Picture", "components": [rect(0, 25, 360, 100)], "children": [
-                {"name": "Stock", "components": [rect(-130, -12, 100, 36), image(raycast=False, color=[0.45, 0.3, 0.18, 1])]},
-                {"name": "Body", "components": [rect(-40, 0, 100, 24), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
-                {"name": "Barrel", "components": [rect(90, 4, 200, 8), image(raycast=False, color=[0.55, 0.57, 0.6, 1])]},
-                {"name": "Scope", "components": [rect(-20, 26, 110, 16), image(raycast=False, color=[0.3, 0.32, 0.35, 1])]},
-            ]},
-            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
-        ]})
+        "children": RIFLE_CARD_CHILDREN})
     write(os.path.join(HERE, "missionbutton.json"), {
         "comment": "A mission button with its lock marker (child 0: a LOCKED strip along the bottom), locked until the mission selection opens it. Each use writes its position, number and SelectMission binding.",
         "name": "Mission",
@@ -220,6 +226,19 @@ def pieces():
             {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
             bottom_strip("Locked", "LOCKED", h=20, size=14),
         ]})
+
+
+def rifle_card(name, x, y, w, h, colour, size, extra=None):
+    """A rifle card of one use: the piece's picture and frame, and its name in a line of its own
+    along the bottom (a text over the whole card would lie under the picture)."""
+    return {"include": "riflecard.json", "name": name,
+            "components": [rect(x, y, w, h), image(raycast=False, color=colour)] + (extra or []),
+            "children": RIFLE_CARD_CHILDREN + [
+                {"name": "Name", "components": [
+                    {"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+                                                         "sizeDelta": [-20, size + 14],
+                                                         "anchoredPosition": [0, (size + 14) / 2 + 6]}},
+                    text(name.upper(), size)]}]}
 
 
 def level_button(screen, n, x, y, w=90, h=60):
@@ -486,9 +505,7 @@ def shop():
     models = []
     stats = []
     for i, (name, price, rate, rng, acc) in enumerate(RIFLES):
-        models.append({"include": "riflecard.json", "name": name,
-                       "components": [rect(0, 120, 520, 210), image(raycast=False, color=BOX),
-                                      text(name.upper(), 30, align=LOWER_CENTER)]})
+        models.append(rifle_card(name, 0, 120, 520, 210, BOX, 30))
         stats.append(label("Stats%d" % i, 0, -26, "%s   fire rate %d   range %d   accuracy %d" % (
             name, round(rate * 100), round(rng * 100), round(acc * 100)), w=900, h=36, size=22, active=False))
     fields = {"GunsPrefebs": root + "/Models", "Gun_Model": [root + "/Models/" + r[0] for r in RIFLES],
@@ -539,11 +556,8 @@ def mission_canvas():
     mlist = root + "/Missions"
     rifles = []
     for i, (name, price, rate, rng, acc) in enumerate(MISSION_RIFLES):
-        rifles.append({"include": "riflecard.json", "name": name,
-                       "components": [rect(0, 140, 420, 170), image(raycast=False, color=PANEL),
-                                      text(name.upper(), 26, align=LOWER_CENTER),
-                                      {"kind": "GunStats", "fields": {"price": price, "fireRate": rate,
-                                                                      "range": rng, "accuracy": acc}}]})
+        rifles.append(rifle_card(name, 0, 140, 420, 170, PANEL, 26, [
+            {"kind": "GunStats", "fields": {"price": price, "fireRate": rate, "range": rng, "accuracy": acc}}]))
     rp = root + "/RiflePanel"
 
     def bar(name, y):
