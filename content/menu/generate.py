@@ -142,6 +142,15 @@ def outline(thickness=4, color=None):
             edge("Right", [1, 0], [1, 1], [t, 0], [-t / 2, 0], c)]
 
 
+def upper_label(value, size, strip, color=None):
+    """A button's label in the part of the button above its bottom strip (a lock or claimed
+    mark), so that at any text size the strip never covers it."""
+    return {"name": "Label", "components": [
+        {"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                             "sizeDelta": [-6, -(strip + 4)], "anchoredPosition": [0, strip / 2 + 1]}},
+        text(value, size, color)]}
+
+
 def bottom_strip(name, value, h=18, size=13, active=True):
     """A dark strip along the bottom of the parent with a short line: a lock or claimed mark."""
     o = {"name": name, "components": [
@@ -180,6 +189,21 @@ def write(path, doc):
         f.write("\n")
 
 
+MODE_FRAME = {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])}
+
+MISSION_LOCK = bottom_strip("Lock", "LOCKED", h=20, size=14)
+
+DAY_CLAIMED = bottom_strip("Claimed", "CLAIMED", h=17, size=12, active=False)
+
+LEVEL_CHILDREN = [
+    {"name": "Frame", "active": False, "components": [rect(stretch=True)], "children": outline()},
+    bottom_strip("Lock", "LOCKED"),
+    {"name": "Open", "active": False, "components": [
+        {"kind": "RectTransform", "fields": {"anchorMin": [0.25, 0], "anchorMax": [0.75, 0],
+                                             "sizeDelta": [0, 6], "anchoredPosition": [0, 9]}},
+        image(raycast=False, color=[0.3, 0.85, 0.4, 1])]},
+]
+
 RIFLE_CARD_CHILDREN = [
     {"name": "Picture", "components": [rect(0, 25, 360, 100)], "children": [
         {"name": "Stock", "components": [rect(-130, -12, 100, 36), image(raycast=False, color=[0.45, 0.3, 0.18, 1])]},
@@ -195,35 +219,28 @@ RIFLE_CARD_CHILDREN = [
 
 def pieces():
     write(os.path.join(HERE, "levelbutton.json"), {
-        "comment": "A level button: child 0 the highlight frame (four bars round the cell), child 1 the lock marker (a LOCKED strip along the bottom), child 2 the open marker (a green bar). Each use writes its own position, number and SelectLevel binding.",
+        "comment": "A level button: child 0 the highlight frame (four bars round the cell), child 1 the lock marker (a LOCKED strip along the bottom), child 2 the open marker (a green bar). Each use writes its own position, SelectLevel binding and, as child 3 above the strip, its number.",
         "name": "Level",
-        "children": [
-            {"name": "Frame", "active": False, "components": [rect(stretch=True)], "children": outline()},
-            bottom_strip("Lock", "LOCKED"),
-            {"name": "Open", "active": False, "components": [
-                {"kind": "RectTransform", "fields": {"anchorMin": [0.25, 0], "anchorMax": [0.75, 0],
-                                                     "sizeDelta": [0, 6], "anchoredPosition": [0, 9]}},
-                image(raycast=False, color=[0.3, 0.85, 0.4, 1])]},
-        ]})
+        "children": LEVEL_CHILDREN})
     write(os.path.join(HERE, "daycell.json"), {
-        "comment": "A day of the calendar: the cell carries the tinted image and its day line, its child the claimed mark (a CLAIMED strip along the bottom). Each use writes its position and its day line.",
+        "comment": "A day of the calendar: the cell carries the tinted image, its child 0 the claimed mark (a CLAIMED strip along the bottom). Each use writes its position and, as child 1 above the strip, its day line.",
         "name": "Day",
-        "children": [bottom_strip("Claimed", "CLAIMED", h=17, size=12, active=False)]})
+        "children": [DAY_CLAIMED]})
     write(os.path.join(HERE, "riflecard.json"), {
         "comment": "A rifle as the menus show it: its picture (a stock, a body, a barrel and a scope drawn as bars) and a frame. Each use writes its name, position, its name line (child Name) and, in the mission rifle panel, its GunStats.",
         "name": "Rifle",
         "active": False,
         "children": RIFLE_CARD_CHILDREN})
     write(os.path.join(HERE, "missionbutton.json"), {
-        "comment": "A mission button with its lock marker (child 0: a LOCKED strip along the bottom), locked until the mission selection opens it. Each use writes its position, number and SelectMission binding.",
+        "comment": "A mission button with its lock marker (child 0: a LOCKED strip along the bottom), locked until the mission selection opens it. Each use writes its position, SelectMission binding and, as child 1 above the strip, MISSION n.",
         "name": "Mission",
-        "children": [bottom_strip("Lock", "LOCKED", h=20, size=14)]})
+        "children": [MISSION_LOCK]})
     write(os.path.join(HERE, "modecard.json"), {
-        "comment": "A mode card of the main panel: child 0 the lock veil (clear, it only shields the card from taps), child 1 the frame, child 2 the LOCKED strip; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
+        "comment": "A mode card of the main panel: child 0 the lock veil (clear, it only shields the card from taps), child 1 the frame, child 2 the LOCKED strip, child 3 (written by each use) its title above the strip; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
         "name": "Mode",
         "children": [
             {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]},
-            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
+            MODE_FRAME,
             bottom_strip("Locked", "LOCKED", h=20, size=14),
         ]})
 
@@ -243,7 +260,8 @@ def rifle_card(name, x, y, w, h, colour, size, extra=None):
 
 def level_button(screen, n, x, y, w=90, h=60):
     return {"include": "levelbutton.json", "name": "Level%d" % n,
-            "components": [rect(x, y, w, h), image(color=BUTTON), text(str(n + 1), 22, align=UPPER_CENTER),
+            "children": LEVEL_CHILDREN + [upper_label(str(n + 1), 22, 20)],
+            "components": [rect(x, y, w, h), image(color=BUTTON),
                            {"kind": "Button", "fields": {"onClick": [bind(screen, "SelectLevel", n)]}},
                            {"kind": "Animation", "fields": {
                                "clips": [{"name": "pulse", "length": 1, "wrapMode": "loop"}],
@@ -267,17 +285,16 @@ def level_paths(root, per_panel=None):
 # ---- the main panel: mode cards, hunt menu buttons, calendar, settings, ads ------------------
 
 def mode_card(name, x, y, title, bindings, always_open=False):
-    card = {"include": "modecard.json", "name": name,
-            "components": [rect(x, y, 260, 66), image(color=BUTTON), text(title, 24, align=UPPER_CENTER),
-                           {"kind": "Button", "fields": {"onClick": bindings}}]}
+    # The first modes are open from the start: their veil and line are written hidden.
+    veil = {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]}
+    locked = bottom_strip("Locked", "LOCKED", h=20, size=14)
     if always_open:
-        # The first mode is open from the start: its veil and line are written hidden.
-        card["children"] = [
-            {"name": "Veil", "active": False, "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]},
-            {"name": "Frame", "components": [rect(stretch=True)], "children": outline(2, [0.5, 0.55, 0.5, 1])},
-            bottom_strip("Locked", "LOCKED", h=20, size=14, active=False),
-        ]
-    return card
+        veil["active"] = False
+        locked["active"] = False
+    return {"include": "modecard.json", "name": name,
+            "components": [rect(x, y, 260, 66), image(color=BUTTON),
+                           {"kind": "Button", "fields": {"onClick": bindings}}],
+            "children": [veil, MODE_FRAME, locked, upper_label(title, 24, 20)]}
 
 
 def calendar():
@@ -287,8 +304,8 @@ def calendar():
         coins = -(-day // 3) * 100  # the calendar pays 100 x day / 3, rounded up
         cells.append({"include": "daycell.json", "name": "Day%d" % day,
                       "components": [rect(-250 + 100 * (d % 6), 150 - 60 * (d // 6), 94, 56),
-                                     image(raycast=False, color=DAY),
-                                     text("DAY %d\n%d" % (day, coins), 15, DARK_INK, UPPER_CENTER)]})
+                                     image(raycast=False, color=DAY)],
+                      "children": [DAY_CLAIMED, upper_label("DAY %d\n%d" % (day, coins), 15, 17, DARK_INK)]})
     fields = {"claimbtn": "Canvas/Main/Calendar/ClaimArea/Bar/Claim",
               "rewardText": "Canvas/Main/Calendar/RewardText"}
     for d in range(1, DAYS + 1):
@@ -549,8 +566,9 @@ def mission_canvas():
     missions = []
     for m in range(MISSIONS):
         missions.append({"include": "missionbutton.json", "name": "Mission%d" % (m + 1),
+                         "children": [MISSION_LOCK, upper_label("MISSION %d" % (m + 1), 17, 20)],
                          "components": [rect(-560 + 135 * (m % 5), 90 - 100 * (m // 5), 126, 84),
-                                        image(color=BUTTON), text("MISSION %d" % (m + 1), 17, align=UPPER_CENTER),
+                                        image(color=BUTTON),
                                         {"kind": "Button", "fields": {"interactable": False, "onClick": [
                                             bind(root + "/Missions", "SelectMission", m)]}}]})
     mlist = root + "/Missions"
@@ -626,6 +644,28 @@ def loading_overlay():
             ], active=False)}
 
 
+def loader_screen():
+    """The scene loader's screen (the first scene's loader, kept across loads, and the menu's):
+    an opaque panel with LOADING and the bar over its track."""
+    return {"name": "Screen", "active": False, "components": [rect(stretch=True), image(color=PANEL)], "children": [
+        label("Title", 0, 60, "LOADING", w=400, h=50, size=40),
+        {"name": "Track", "components": [rect(0, 0, 808, 38), image(raycast=False, color=TRACK)]},
+        {"name": "Bar", "components": [rect(0, 0, 800, 30), image(fill=0, raycast=False, color=BAR)]},
+    ]}
+
+
+def start_scene():
+    write(os.path.join(SCENES, "start.json"), {
+        "comment": "The first scene: the starter keeps its object across loads and opens the main menu through the scene loader, which keeps itself too. Written by content/menu/generate.py: change it there.",
+        "objects": [
+            {"name": "Boot", "components": [{"kind": "Starter", "fields": {"sceneName": "DinoMainMenu"}}]},
+            {"name": "Loader", "components": [{"kind": "SceneLoader", "fields": {
+                "loadingScreen": "Loader/Screen", "progressBar": "Loader/Screen/Bar", "minimumSeconds": 1}}],
+             "children": [loader_screen()]},
+            {"name": "Main Camera", "tag": "MainCamera", "components": [{"kind": "Camera"}]},
+        ]})
+
+
 def controller(name, levels):
     c = "Canvas/"
     return {"name": name, "components": [{"kind": "MainMenuScript_GZ1", "fields": {
@@ -653,8 +693,7 @@ def scene():
             "loop": True, "clip": {"name": "menu theme", "length": 120}}}]},
         {"name": "MenuLoader", "components": [{"kind": "SceneLoader", "fields": {
             "loadingScreen": "MenuLoader/Screen", "progressBar": "MenuLoader/Screen/Bar:Image", "minimumSeconds": 1}}],
-         "children": [{"name": "Screen", "active": False, "children": [
-             {"name": "Bar", "components": [{"kind": "Image", "fields": {"fillAmount": 0}}]}]}]},
+         "children": [loader_screen()]},
         controller("Menu Controller", "Levels"),
         controller("Forest Menu Controller", "Forest"),
         controller("Classic Menu Controller", "Classic"),
@@ -687,3 +726,4 @@ def scene():
 if __name__ == "__main__":
     pieces()
     scene()
+    start_scene()
