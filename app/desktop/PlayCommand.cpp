@@ -152,6 +152,8 @@ int Player::screenshot(InputFeed& feed) {
         engine_.tick();
         runner_.afterFrame();
         feed.afterFrame();  // the pause key, as in play
+        // the world followed frame by frame as in play (bodies falling, particles flying), undrawn
+        collectWorld(engine_, 16.0f / 9.0f, drawDistance(), &memory_);
     }
     drawFrame();
     glFinish();

@@ -52,6 +52,7 @@ struct WorldMemory::State {
         bool seen = false;
     };
     bool bodiesLoaded = false;
+    double lastTime = -1.0;  // game time of the last collection
     std::unordered_map<const eng::Component*, Track> tracks;
     std::unordered_set<const eng::Component*> burst;  // emitters that have burst
     std::vector<Particle> particles;
@@ -332,7 +333,8 @@ void collectEffects(const eng::Engine& engine, Collector& collect) {
     WorldMemory::State* memory = collect.memory;
     if (!memory) return;
     const double now = engine.time().time();
-    const float dt = engine.time().deltaTime();
+    const float dt = memory->lastTime < 0.0 ? 0.0f : static_cast<float>(std::max(0.0, now - memory->lastTime));
+    memory->lastTime = now;
     for (const eng::ParticleEmitter* e : engine.findObjectsOfType<eng::ParticleEmitter>()) {
         if (!memory->burst.insert(e).second) continue;
         const eng::Transform& t = e->gameObject().transform();

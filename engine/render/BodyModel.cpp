@@ -83,7 +83,11 @@ Mesh build(const json& d) {
     m.bones.push_back({"head", -1, {0, torso.high().y - 0.2f * torso.size.y, torso.high().z - 0.1f * torso.size.z}});
     const std::array<const char*, 4> legNames = {"leg.fl", "leg.fr", "leg.bl", "leg.br"};
     const float legWidth = number(legs, "width", 0.2f * legBox.size.x, "legs");
-    const float top = legBox.high().y + 0.15f * torso.size.y;
+    // The barrel fills the torso box from 30% of its height up to 85%; the thighs hang from its
+    // middle down to the knees at the leg box's top, so the box below the barrel is legs.
+    const float barrelLow = torso.low().y + 0.3f * torso.size.y;
+    const float barrelHeight = 0.55f * torso.size.y;
+    const float top = barrelLow + 0.35f * barrelHeight;
     for (int i = 0; i < 4; ++i) {
         const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.5f * legBox.size.x - 0.5f * legWidth) + legBox.center.x;
         const float front = feet == 2 ? 0.6f * legWidth : legWidth;  // a two-legged body's arms are thinner
@@ -93,8 +97,7 @@ Mesh build(const json& d) {
     m.bones.push_back({"tail", -1, {0, torso.high().y - 0.25f * torso.size.y, torso.low().z}});
 
     // The barrel, its belly and the neck.
-    const float barrelHeight = 0.75f * torso.size.y;
-    const glm::vec3 barrelCentre(torso.center.x, torso.low().y + 0.5f * barrelHeight, torso.center.z);
+    const glm::vec3 barrelCentre(torso.center.x, barrelLow + 0.5f * barrelHeight, torso.center.z);
     m.add(Primitive::Box, cube(barrelCentre, {torso.size.x, barrelHeight, torso.size.z}), coat, -1, "torso");
     m.add(Primitive::Box,
           cube(barrelCentre - glm::vec3(0, 0.42f * barrelHeight, 0),
@@ -107,13 +110,13 @@ Mesh build(const json& d) {
     if (d.contains("hump")) {
         const float h = number(part(d, "hump"), "size", 0.3f, "hump");
         m.add(Primitive::Sphere,
-              ball({torso.center.x, torso.low().y + barrelHeight, torso.center.z + 0.28f * torso.size.z},
+              ball({torso.center.x, barrelLow + barrelHeight, torso.center.z + 0.28f * torso.size.z},
                    {0.4f * torso.size.x, h, 0.22f * torso.size.z}),
               coat, -1, "torso");
     }
     const float neckWidth =
         d.contains("neck") ? number(part(d, "neck"), "width", 0.35f * head.size.x, "neck") : 0.35f * head.size.x;
-    const glm::vec3 neckFoot(torso.center.x, torso.low().y + barrelHeight - 0.5f * neckWidth,
+    const glm::vec3 neckFoot(torso.center.x, barrelLow + barrelHeight - 0.5f * neckWidth,
                              torso.high().z - 0.5f * neckWidth);
     const glm::vec3 neckTop(head.center.x, std::max(head.center.y, torso.high().y - 0.5f * neckWidth),
                             head.center.z - 0.25f * head.size.z);
@@ -141,7 +144,16 @@ Mesh build(const json& d) {
         const json& e = part(d, "ears");
         const float len = number(e, "length", 0.3f * head.size.y, "ears");
         const float w = number(e, "width", 0.5f * len, "ears");
+        const bool flaps = e.contains("flap") && e.at("flap").is_boolean() && e.at("flap").get<bool>();
         for (float side : {-1.0f, 1.0f}) {
+            if (flaps) {
+                // broad flat ears hanging at the sides of the head
+                const glm::vec3 at(head.center.x + side * (0.5f * head.size.x + 0.04f), head.center.y - 0.05f * len,
+                                   head.low().z + 0.15f * head.size.z);
+                m.add(Primitive::Sphere, ball(at, {0.06f, 0.5f * len, 0.5f * w}),
+                      coat * glm::vec4(0.92f, 0.9f, 0.92f, 1.0f), headBone);
+                continue;
+            }
             const glm::vec3 foot(head.center.x + side * 0.35f * head.size.x, head.high().y - 0.05f * head.size.y,
                                  head.low().z + 0.25f * head.size.z);
             m.add(Primitive::Cone, between(foot, foot + glm::vec3(side * 0.5f * len, 0.85f * len, -0.2f * len), w),
@@ -225,9 +237,11 @@ Mesh build(const json& d) {
         const bool arm = feet == 2 && i < 2;
         const float w = arm ? 0.6f * legWidth : legWidth;
         const float bottom = arm ? legBox.low().y + 0.5f * legBox.size.y : legBox.low().y;
-        const glm::vec3 knee(hip.x, glm::mix(bottom, hip.y, 0.5f), hip.z + (i < 2 ? 0.0f : -0.04f));
+        const float kneeHeight = arm ? glm::mix(bottom, hip.y, 0.5f) : legBox.high().y;
+        const glm::vec3 knee(hip.x, kneeHeight, hip.z + (i < 2 ? 0.0f : -0.04f));
         const glm::vec3 foot(hip.x, bottom + 0.05f * legBox.size.y, hip.z);
-        m.add(Primitive::Cylinder, between(knee, hip, w), coat, bone, "legs");
+        m.add(Primitive::Cylinder, between(knee, hip, 1.25f * w), coat, bone, arm ? "legs" : "torso");
+        m.add(Primitive::Sphere, ball(knee, glm::vec3(0.5f * w)), coat, bone, "legs");
         m.add(Primitive::Cylinder, between(foot, knee, 0.72f * w), i < 2 || feet == 2 ? coat : belly, bone, "legs");
         if (feet == 2 && !arm) {
             const float longFoot = 0.5f * legBox.size.z;

@@ -9,7 +9,7 @@
 //   "torso"     {"center", "size"}: the barrel fills its lower three quarters, the neck rises
 //               from its front to the head
 //   "head"      {"center", "size"}; "snout" {"length", "width", "height"}
-//   "neck"      {"width"}; "ears" {"length", "width"}
+//   "neck"      {"width"}; "ears" {"length", "width", "flap": broad ears at the head's sides}
 //   "legs"      {"center", "size", "width"}: the legs stand in the corners of this box
 //   "tail"      {"center", "size", "length"}: the root fills the box, a thinner end hangs on
 //               past it by "length"
