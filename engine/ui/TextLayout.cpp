@@ -76,7 +76,7 @@ Wrapped wrap(const std::vector<Piece>& pieces, float scale, float boxWidth) {
         }
         for (std::size_t k = i; k < j; ++k) out.lines.back().push_back(k);
         width += (lead && i < j && pieces[i].kind == PieceKind::Space ? spaceW : 0.0f) + wordW;
-        out.widest = std::max(out.widest, width);
+        if (wordW > 0.0f) out.widest = std::max(out.widest, width);  // spaces ending a line take no room
         i = j;
     }
     return out;
@@ -92,7 +92,7 @@ TextBlock place(const std::vector<TextRun>& runs, const std::vector<Piece>& piec
     float top = 0.0f;
     for (const auto& indices : wrapped.lines) {
         TextLine line;
-        float lineH = 0.0f, x = 0.0f;
+        float lineH = 0.0f, x = 0.0f, ink = 0.0f;  // ink: to the end of the last word
         for (const std::size_t k : indices) {
             const Piece& p = pieces[k];
             const TextRun& run = runs[p.run];
@@ -106,13 +106,15 @@ TextBlock place(const std::vector<TextRun>& runs, const std::vector<Piece>& piec
             }
             block.smallestPx = std::min(block.smallestPx, px);
             x += p.width * scale;
+            if (p.kind != PieceKind::Space) ink = x;
         }
         if (indices.empty()) lineH = runs.empty() ? 0.0f : runs.front().size * scale;
-        line.width = x;
+        // Spaces that end a line (a typed text that stops after one) neither spill nor shift it.
+        line.width = ink;
         line.height = lineH;
         line.top = top;
         top += lineH;
-        block.size.x = std::max(block.size.x, x);
+        block.size.x = std::max(block.size.x, ink);
         block.lines.push_back(std::move(line));
     }
     block.size.y = top;

@@ -87,6 +87,14 @@ TEST(TextLayoutTest, WordsWrapInsideTheBoxAndTheBlockSitsByItsAlignment) {
     EXPECT_FLOAT_EQ(block.lines[1].runs[0].x, (oneWord * 2.5f - oneWord) * 0.5f);
     EXPECT_FLOAT_EQ(block.lines[0].top, (200.0f - 40.0f) * 0.5f);  // two 20 px lines in the middle
 
+    // A text typed letter by letter stops after a space now and then: the space that ends its
+    // line takes no room, so the block neither spills out of a box its words fit nor shifts.
+    const eng::TextBlock typed = lay("HUNTING ", {oneWord, 40.0f}, eng::TextAlignment::MiddleCenter);
+    EXPECT_TRUE(typed.fits);
+    EXPECT_FLOAT_EQ(typed.lines[0].width, oneWord);
+    EXPECT_FLOAT_EQ(typed.lines[0].runs[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(typed.scale, 1.0f);
+
     const eng::TextBlock right = lay("a\nbb", {100.0f, 100.0f}, eng::TextAlignment::LowerRight);
     ASSERT_EQ(right.lines.size(), 2u);
     EXPECT_FLOAT_EQ(right.lines[1].top + right.lines[1].height, 100.0f);
