@@ -7,8 +7,15 @@ namespace eng {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    BoxCollider() { watch(center, size); }
+    BoxCollider(const BoxCollider& other) : Collider(other), center(other.center), size(other.size) {
+        watch(center, size);
+    }
+    BoxCollider& operator=(const BoxCollider&) = delete;
+    ~BoxCollider() override = default;
+
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<glm::vec3> size{glm::vec3(1.0f)};
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;

@@ -6,7 +6,7 @@
 namespace eng {
 
 Shape CapsuleCollider::shapeFor(const ColliderPose& pose) const {
-    const int axis = std::clamp(direction, 0, 2);
+    const int axis = std::clamp(direction.get(), 0, 2);
     const glm::vec3 s = glm::abs(pose.scale);
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
     const float r = std::fabs(radius) * across;
@@ -19,7 +19,7 @@ Shape CapsuleCollider::shapeFor(const ColliderPose& pose) const {
 }
 
 Collider::ShapeParams CapsuleCollider::shapeParams() const {
-    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
+    return {center.get().x, center.get().y, center.get().z, radius, height, static_cast<float>(direction), 0, 0};
 }
 
 }  // namespace eng

@@ -7,10 +7,22 @@ namespace eng {
 
 class CapsuleCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    CapsuleCollider() { watch(center, radius, height, direction); }
+    CapsuleCollider(const CapsuleCollider& other)
+        : Collider(other),
+          center(other.center),
+          radius(other.radius),
+          height(other.height),
+          direction(other.direction) {
+        watch(center, radius, height, direction);
+    }
+    CapsuleCollider& operator=(const CapsuleCollider&) = delete;
+    ~CapsuleCollider() override = default;
+
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2.0f;
+    ColliderField<int> direction = 1;
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;

@@ -33,7 +33,7 @@ Shape CharacterController::capsuleAt(const ColliderPose& pose) const {
 Shape CharacterController::shapeFor(const ColliderPose& pose) const { return capsuleAt(pose); }
 
 Collider::ShapeParams CharacterController::shapeParams() const {
-    return {center.x, center.y, center.z, radius, height, 0, 0, 0};
+    return {center.get().x, center.get().y, center.get().z, radius, height, 0, 0, 0};
 }
 
 float CharacterController::floorNormalY() const { return std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))); }

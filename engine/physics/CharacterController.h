@@ -32,9 +32,25 @@ enum CollisionFlags : std::uint8_t {
 
 class CharacterController : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
+    CharacterController() { watch(center, radius, height); }
+    CharacterController(const CharacterController& other)
+        : Collider(other),
+          center(other.center),
+          radius(other.radius),
+          height(other.height),
+          slopeLimit(other.slopeLimit),
+          stepOffset(other.stepOffset),
+          minMoveDistance(other.minMoveDistance),
+          flags_(other.flags_),
+          velocity_(other.velocity_) {
+        watch(center, radius, height);
+    }
+    CharacterController& operator=(const CharacterController&) = delete;
+    ~CharacterController() override = default;
+
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2.0f;
     float slopeLimit = 45.0f;        // degrees
     float stepOffset = 0.3f;         // metres: the highest ledge it walks up onto
     float minMoveDistance = 0.001f;  // shorter moves are ignored

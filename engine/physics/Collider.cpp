@@ -9,7 +9,11 @@
 
 namespace eng {
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) { watch(isTrigger); }
+
+void Collider::fieldChanged() {
+    if (physics_) physics_->noteFields(*this);
+}
 
 ColliderPose poseOf(const Transform& t) {
     // The chain from the node up to its root; deeper chains than the usual few go to the heap.

@@ -10,7 +10,9 @@
 // ones it has seen moving in a separate index.
 //
 // Sizes are in the object's local units and scale with the object's scale. Queries see a size
-// or trigger flag that code changed at once, without waiting for the next physics step.
+// or trigger flag that code changed at once, without waiting for the next physics step: the
+// fields are ColliderFields, which tell their collider when a new value is written (nobody
+// polls them).
 #include <array>
 #include <cstdint>
 
@@ -39,15 +41,39 @@ struct PoseChainNode {
 inline constexpr int kPoseChainNodes = 4;
 }  // namespace detail
 
+// A size field or the trigger flag of a collider. It reads as its value; writing a value that
+// differs tells its collider, which has the physics world take its shape again before the next
+// query. A copy is a plain value: the collider that holds it binds it (Collider::watch). Whole
+// values are written at once (`size = {1, 2, 1}`); there is no writing one coordinate alone.
+template <class T>
+class ColliderField {
+public:
+    ColliderField(T value = T{}) : value_(value) {}  // NOLINT(google-explicit-constructor): reads as T
+    ColliderField(const ColliderField& other) : value_(other.value_) {}
+    ColliderField& operator=(const ColliderField& other) { return *this = other.value_; }
+    ColliderField& operator=(const T& value);
+    ~ColliderField() = default;
+
+    operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor)
+    const T& get() const { return value_; }
+
+private:
+    friend class Collider;
+    T value_;
+    Collider* owner_ = nullptr;
+};
+
 class Collider : public Component {
 public:
-    Collider() = default;
+    Collider() { watch(isTrigger); }
     // A copy (a spawned template) is a new collider: it joins the world on its own.
     Collider(const Collider& other);
+    Collider& operator=(const Collider&) = delete;
+    ~Collider() override = default;
 
     // Trigger colliders report contacts (OnTriggerEnter/OnTriggerExit) and are never pushed
     // against; ray queries see them unless Physics is told otherwise.
-    bool isTrigger = false;
+    ColliderField<bool> isTrigger = false;
 
     // The shape in world space for the object's current placement.
     Shape worldShape() const;
@@ -77,9 +103,19 @@ protected:
     // Makes the next sync work the shape out again although the node chain and the size
     // fields read as before: for a kind whose shape changes in ways its fields do not show.
     void retakeShape() { chainLength_ = 0; }
+    // Binds the kind's size fields to this collider (its constructors, the copy's too).
+    template <class... F>
+    void watch(F&... fields) {
+        ((fields.owner_ = this), ...);
+    }
 
 private:
     friend class Physics;
+    template <class T>
+    friend class ColliderField;
+    // A size field or the trigger flag took a new value.
+    void fieldChanged();
+
     Physics* physics_ = nullptr;
     ColliderId id_{};
     Ref<Rigidbody> body_;
@@ -98,6 +134,15 @@ private:
     int chainLength_ = 0;               // 0: not taken, or the chain is deeper than kPoseChainNodes
     std::uint64_t chainHierarchy_ = 0;  // Transform::hierarchyChangeCount() when taken
     std::uint64_t syncedPass_ = 0;      // the service's sync pass that last took it
+    bool fieldsNoted_ = false;          // in the service's list of colliders whose fields changed
 };
+
+template <class T>
+ColliderField<T>& ColliderField<T>::operator=(const T& value) {
+    if (value == value_) return *this;
+    value_ = value;
+    if (owner_) owner_->fieldChanged();
+    return *this;
+}
 
 }  // namespace eng

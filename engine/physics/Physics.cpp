@@ -45,7 +45,33 @@ void Physics::setGravity(glm::vec3 gravity) {
                             describe(gravity_));
         return;
     }
+    if (gravity != gravity_) {
+        for (Rigidbody* b : bodies_) b->wakeUp();
+    }
     gravity_ = gravity;
+}
+
+void Physics::wakeAround(const Bounds& area) {
+    bool sleeping = false;
+    for (Rigidbody* b : bodies_) {
+        if (!b->sleeping_) continue;
+        if (b->sleepBounds_.overlaps(area)) {
+            b->wakeUp();
+        } else {
+            sleeping = true;
+        }
+    }
+    anySleeping_ = sleeping;
+}
+
+void Physics::fallAsleep(Rigidbody& body) {
+    Bounds area;
+    for (const Collider* c : body.colliders_) {
+        if (!c->synced_.isGround()) area.grow(boundsOf(c->synced_));
+    }
+    const glm::vec3 margin(0.01f);
+    body.sleepBounds_ = area.empty() ? area : Bounds{area.min - margin, area.max + margin};
+    anySleeping_ = true;
 }
 
 // ---- membership ----
@@ -67,14 +93,20 @@ void Physics::attach(Collider& c) {
     d.user = userOf(c);
     c.id_ = world_.add(d);
     c.physics_ = this;
+    if (anySleeping_ && !c.isTrigger) wakeAround(boundsOf(c.synced_));
     colliders_.push_back(&c);
     listsStale_ = true;
 }
 
 void Physics::detach(Collider& c) {
     if (c.physics_ != this) return;
+    if (anySleeping_ && !c.syncedTrigger_) wakeAround(boundsOf(c.synced_));
     world_.remove(c.id_);
     c.id_ = {};
+    if (c.fieldsNoted_) {
+        c.fieldsNoted_ = false;
+        changedFields_.erase(std::find(changedFields_.begin(), changedFields_.end(), &c));
+    }
     c.physics_ = nullptr;
     c.body_.reset();
     if (auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) colliders_.erase(it);
@@ -169,6 +201,15 @@ void Physics::sync(Collider& c, bool checkBody) {
         const Shape s = c.shapeFor(pose);  // also picks up changed sizes, which are not a move
         if (!sameShape(s, c.synced_)) {
             world_.setShape(c.id_, s);
+            if (anySleeping_) {
+                if (Rigidbody* b = c.body_.get()) {
+                    b->wakeUp();  // code moved or resized a sleeping body
+                } else if (!c.syncedTrigger_) {
+                    Bounds area = boundsOf(c.synced_);
+                    area.grow(boundsOf(s));
+                    wakeAround(area);
+                }
+            }
             c.synced_ = s;
         }
         takeChain(t, c.chain_, c.chainLength_, c.chainHierarchy_);
@@ -185,15 +226,25 @@ void Physics::sync(Collider& c, bool checkBody) {
     }
 }
 
-void Physics::syncChangedSizes() {
-    for (Collider* c : colliders_) {
-        if (c->isTrigger != c->syncedTrigger_ || c->shapeParams() != c->syncedParams_) sync(*c, false);
+void Physics::noteFields(Collider& c) {
+    if (c.fieldsNoted_) return;
+    c.fieldsNoted_ = true;
+    changedFields_.push_back(&c);
+}
+
+void Physics::syncChangedFields() {
+    for (Collider* c : changedFields_) {
+        c->fieldsNoted_ = false;
+        sync(*c, false);
     }
+    changedFields_.clear();
 }
 
 void Physics::syncTransforms() {
     fullSync_ = false;
     nodeChanges_.clear();
+    for (Collider* c : changedFields_) c->fieldsNoted_ = false;
+    changedFields_.clear();
     ++syncPass_;
     for (Collider* c : colliders_) {
         c->syncedPass_ = syncPass_;
@@ -231,7 +282,9 @@ void Physics::sortLists() {
     bodyColliders_.clear();
     triggers_.clear();
     statics_.clear();
+    movers_.clear();
     for (Collider* c : colliders_) {
+        if (!c->body_ && c->actsAsBody()) movers_.push_back(c);
         if (c->syncedTrigger_) triggers_.push_back(c);
         if (Rigidbody* b = c->body_.get()) {
             if (b->listsVersion_ != listsVersion_) {
@@ -384,13 +437,15 @@ void Physics::fixedStep() {
     prepare();
     sortLists();
     for (Rigidbody* b : bodies_) {  // no game code runs in here, so the lists hold still
-        if (b->isKinematic) continue;
+        if (b->isKinematic || b->sleeping_) continue;
         if (b->listsVersion_ != listsVersion_) b->colliders_.clear();  // claims no collider
         const glm::vec3 from = b->transform().position();
         b->integrate(step, gravity_);
         sweep(*b, from);
         sweepShapes(*b, from);
-        pushOut(*b);
+        const bool touched = pushOut(*b);
+        b->settle(step, touched);
+        if (b->sleeping_) fallAsleep(*b);
     }
     for (Collider* c : bodyColliders_) sync(*c, false);
     updateTriggers();
@@ -467,27 +522,59 @@ void Physics::sweepShapes(Rigidbody& body, glm::vec3 from) {
     }
 }
 
-// Pushes a body's solid colliders out of what they sank into.
-void Physics::pushOut(Rigidbody& body) {
+// Pushes a body's solid colliders out of what they sank into; with friction, takes from the
+// speed along the surface too.
+bool Physics::pushOut(Rigidbody& body) {
+    bool touched = false;
     for (Collider* c : body.colliders_) {
         if (c->isTrigger) continue;
         for (int pass = 0; pass < 4; ++pass) {
             sync(*c, false);
             const auto& contacts = solidContacts(c->synced_, c->id_);
             if (contacts.empty()) break;
+            touched = true;
             const auto deepest = std::max_element(contacts.begin(), contacts.end(),
                                                   [](const Contact& a, const Contact& b) { return a.depth < b.depth; });
+            const glm::vec3 n = deepest->normal;
             Transform& t = body.transform();
-            t.setPosition(t.position() + deepest->normal * deepest->depth);
-            const float into = glm::dot(body.velocity_, deepest->normal);
-            if (into < 0.0f) body.velocity_ -= deepest->normal * into;
+            t.setPosition(t.position() + n * deepest->depth);
+            const float into = glm::dot(body.velocity_, n);
+            if (into < 0.0f) {
+                body.velocity_ -= n * into;
+                if (body.friction > 0.0f) {  // Coulomb: the grip grows with the speed taken into the surface
+                    const glm::vec3 along = body.velocity_ - n * glm::dot(body.velocity_, n);
+                    const float speed = glm::length(along);
+                    const float grip = body.friction * -into;
+                    body.velocity_ -= speed <= grip ? along : along * (grip / speed);
+                }
+            }
         }
     }
+    return touched;
 }
 
 void Physics::updateTriggers() {
+    sortLists();
     contacts_.begin();
+    // A trigger without a body meets only colliders that have one (or act as one): those few
+    // are tested against it directly, not the world (the ground's triangles above all).
+    bodied_.clear();
+    for (const auto* list : {&bodyColliders_, &movers_}) {
+        for (Collider* c : *list) {
+            const Bounds b = boundsOf(c->synced_);
+            const glm::vec3 pad = glm::max(glm::abs(b.min), glm::abs(b.max)) * 1e-5f + glm::vec3(1e-3f);
+            bodied_.push_back({c, Bounds{b.min - pad, b.max + pad}});
+        }
+    }
     for (Collider* t : triggers_) {
+        if (!t->body_ && !t->actsAsBody()) {
+            const Bounds area = boundsOf(t->synced_);
+            for (const auto& [o, bounds] : bodied_) {
+                if (o == t || &o->gameObject() == &t->gameObject() || !bounds.overlaps(area)) continue;
+                if (shapesOverlap(t->synced_, o->synced_)) contacts_.add(*t, t->id_, *o, o->id_);
+            }
+            continue;
+        }
         QueryFilter f;
         f.mask = kAllLayers;
         f.ignore = t->id_;

@@ -18,8 +18,8 @@
 // object's layer: see NodeChanges), and before a query or a step the service takes again only
 // the colliders on and under the nodes noted since it last looked; every collider is taken
 // again only when bodies came, went, were enabled or disabled (which body claims a collider may
-// have changed anywhere). A collider whose size fields or trigger flag changed is taken again
-// before any query.
+// have changed anywhere). A collider whose size fields or trigger flag took a new value tells
+// the service (ColliderField) and is taken again before the next query.
 //
 // The service keeps three lists beside the one of every collider (in the order they joined):
 // the colliders claimed by a body (each body also holds its own), the triggers, and the rest,
@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -123,7 +124,7 @@ private:
             syncTransforms();
         } else {
             if (!nodeChanges_.empty()) syncChangedNodes();
-            syncChangedSizes();
+            if (!changedFields_.empty()) syncChangedFields();
         }
     }
     // Takes the colliders on and under the nodes noted since the last sync.
@@ -131,15 +132,19 @@ private:
     void syncUnder(Transform& node);
     // Files the colliders into the body, trigger and still lists again when that changed.
     void sortLists();
-    // Takes the shapes of colliders whose size fields or trigger flag code changed since the
-    // last sync (a cheap check of a few numbers each, done before every query).
-    void syncChangedSizes();
+    // Takes the shapes of colliders whose size fields or trigger flag changed since the last sync.
+    void noteFields(Collider& c);
+    void syncChangedFields();
     bool usable(glm::vec3 direction, float maxDistance, const char* query);
     QueryFilter filterFor(LayerMask mask) const;
     RaycastHit toHit(const RayHit& h) const;
     void sweep(Rigidbody& body, glm::vec3 from);
     void sweepShapes(Rigidbody& body, glm::vec3 from);
-    void pushOut(Rigidbody& body);
+    // Returns whether the body touched anything solid.
+    bool pushOut(Rigidbody& body);
+    // Wakes the sleeping bodies whose colliders lie in `area` (something solid changed there).
+    void wakeAround(const Bounds& area);
+    void fallAsleep(Rigidbody& body);
     void updateTriggers();
     void deliver(const TriggerContacts::Pair& pair, bool enter);
     void reportOnce(const std::string& fault);
@@ -150,6 +155,8 @@ private:
     std::vector<Collider*> colliders_;  // in the order they joined
     // Filed from colliders_ (in its order) by sortLists.
     std::vector<Collider*> bodyColliders_, triggers_, statics_;
+    std::vector<Collider*> movers_;  // colliders without a body that act as one (character movers)
+    std::vector<Collider*> changedFields_;
     bool listsStale_ = true;
     std::uint64_t listsVersion_ = 0;  // counts the filings, so a body knows whether its list is current
     std::uint64_t syncPass_ = 0;      // counts the syncs, so a collider under two noted nodes is taken once
@@ -158,12 +165,14 @@ private:
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
     bool fullSync_ = true;
+    bool anySleeping_ = false;         // some body may be asleep
     std::uint64_t bodiesVersion_ = 1;  // counts bodies coming and going
     std::vector<std::string> reported_;
     // Scratch, kept between calls.
     std::vector<RayHit> rayHits_;
     std::vector<ColliderId> ids_;
     std::vector<Contact> pushes_;
+    std::vector<std::pair<Collider*, Bounds>> bodied_;  // colliders with a body, and their bounds
     std::vector<TriggerContacts::Pair> ended_, started_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the physics components' own field types read from scene content.
 //
+//   collider fields: as their value (a number, [x, y, z], true/false)
 //   loopType:        "once", "loop" or "pingPong"
 //   waypoint event:  { "waypoint": 3, "operation": "Eat", "argument": 4.5 }
 //                    (argument optional: a number, true/false or a text; whole numbers are ints)
@@ -9,9 +10,25 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/WaypointMover.h"
 
 namespace eng::detail {
+
+// A collider's size field or trigger flag reads and writes as its value; a write from content
+// tells the collider as code's writes do.
+template <class T>
+struct FieldCodec<ColliderField<T>> {
+    static constexpr bool kHasReferences = false;
+    static std::string typeName() { return FieldCodec<T>::typeName(); }
+    static nlohmann::json toJson(const ColliderField<T>& v) { return FieldCodec<T>::toJson(v.get()); }
+    static FieldError fromJson(const nlohmann::json& j, ColliderField<T>& out, ReferenceResolver* resolver) {
+        T value = out.get();
+        FieldError error = FieldCodec<T>::fromJson(j, value, resolver);
+        if (error.empty()) out = value;
+        return error;
+    }
+};
 
 template <>
 struct FieldCodec<PathLoop> {

@@ -16,8 +16,8 @@ namespace eng {
 
 namespace {
 template <class T>
-bool T::*triggerOf() {
-    return static_cast<bool T::*>(&Collider::isTrigger);
+ColliderField<bool> T::*triggerOf() {
+    return static_cast<ColliderField<bool> T::*>(&Collider::isTrigger);
 }
 }  // namespace
 
@@ -59,7 +59,9 @@ void registerPhysicsKinds() {
         .field("drag", &Rigidbody::drag)
         .field("angularDrag", &Rigidbody::angularDrag)
         .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic);
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("friction", &Rigidbody::friction)
+        .field("sleepThreshold", &Rigidbody::sleepThreshold);
     registry.add<NavMeshAgent>("NavMeshAgent")
         .field("speed", &NavMeshAgent::speed)
         .field("angularSpeed", &NavMeshAgent::angularSpeed)

@@ -30,11 +30,41 @@ bool Rigidbody::acceptable(glm::vec3 v, const char* what) {
 }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
-    if (acceptable(v, "velocity")) velocity_ = v;
+    if (!acceptable(v, "velocity")) return;
+    velocity_ = v;
+    if (v != glm::vec3(0.0f)) wakeUp();
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
-    if (acceptable(w, "angular velocity")) angularVelocity_ = w;
+    if (!acceptable(w, "angular velocity")) return;
+    angularVelocity_ = w;
+    if (w != glm::vec3(0.0f)) wakeUp();
+}
+
+void Rigidbody::sleep() {
+    sleeping_ = true;
+    velocity_ = angularVelocity_ = glm::vec3(0.0f);
+}
+
+void Rigidbody::wakeUp() {
+    sleeping_ = false;
+    restSeconds_ = 0.0f;
+}
+
+namespace {
+constexpr float kRestSeconds = 0.2f;
+constexpr float kSpinReach2 = 0.01f;  // (0.1 m)²: the reach that turns a spin into energy per kilogram
+}  // namespace
+
+void Rigidbody::settle(float step, bool touched) {
+    const float energy =
+        0.5f * (glm::dot(velocity_, velocity_) + kSpinReach2 * glm::dot(angularVelocity_, angularVelocity_));
+    if (!touched || !(energy < sleepThreshold)) {
+        restSeconds_ = 0.0f;
+        return;
+    }
+    restSeconds_ += step;
+    if (restSeconds_ >= kRestSeconds) sleep();
 }
 
 float Rigidbody::safeMass() const { return mass >= kMinMass ? mass : kMinMass; }
@@ -54,6 +84,7 @@ float Rigidbody::inertia() const {
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
     if (!acceptable(force, "force")) return;
+    if (force != glm::vec3(0.0f)) wakeUp();
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
         case ForceMode::Acceleration: force_ += force * safeMass(); break;
@@ -64,6 +95,7 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
     if (!acceptable(torque, "torque")) return;
+    if (torque != glm::vec3(0.0f)) wakeUp();
     switch (mode) {
         case ForceMode::Force: torque_ += torque; break;
         case ForceMode::Acceleration: torque_ += torque * inertia(); break;
@@ -94,6 +126,7 @@ void Rigidbody::OnEnable() {
         log().error("Rigidbody on '" + gameObject().name() + "': mass " + std::to_string(mass) +
                     " is not positive; using " + std::to_string(kMinMass));
     }
+    wakeUp();
     engine().service<Physics>().attach(*this);
 }
 

@@ -12,7 +12,17 @@
 // in pieces of that length first touch one, so a fast body cannot pass through a thin one on
 // or off its centre line, and pushes its solid colliders out of the static
 // colliders they sank into, along the way of least depth, dropping the velocity into the
-// surface (no bounce, no friction). Bodies do not collide with each other. A disabled body
+// surface (no bounce). With `friction` above 0 a contact also takes from the speed along the
+// surface up to `friction` times the speed it took into it (Coulomb's law per step): a body
+// on a slope no steeper than atan(friction) stops, and then falls asleep (below). Bodies do
+// not collide with each other.
+//
+// Sleeping: a body that touched something solid and kept its energy per kilogram
+// (v²/2 + ω²·(0.1 m)²/2) under `sleepThreshold` for 0.2 s of game time falls asleep: its
+// velocities go to zero and the step leaves it alone (no integration, no push-out) until it
+// is woken: by a velocity, force or torque given to it, by code moving or resizing it or
+// anything above it, by a solid collider without a body coming, going or moving where it
+// lies, or by a change of gravity. A disabled body
 // does nothing and claims no colliders. Units: kilograms, metres, seconds; angular velocity in radians per second.
 // The inertia is that of a solid ball as wide as the body's colliders (at least 10 cm).
 #include <cstdint>
@@ -21,6 +31,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
 
 namespace eng {
 
@@ -39,7 +50,9 @@ public:
     float drag = 0.0f;
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool isKinematic = false;  // moved only by code; forces and gravity do nothing
+    bool isKinematic = false;       // moved only by code; forces and gravity do nothing
+    float friction = 0.0f;          // contact friction coefficient (0: none, 1: stands on 45°)
+    float sleepThreshold = 0.005f;  // joules per kilogram; 0 or below: never sleeps
 
     glm::vec3 velocity() const { return velocity_; }
     // Velocities, forces and torques that are not finite are refused (one log line per body):
@@ -52,6 +65,11 @@ public:
     // Torque in newton metres (Force), or its analogues for the other modes.
     void addTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
 
+    bool isSleeping() const { return sleeping_; }
+    // Puts the body to sleep now (velocities zero) or wakes it.
+    void sleep();
+    void wakeUp();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -61,6 +79,8 @@ private:
     bool acceptable(glm::vec3 v, const char* what);
     float inertia() const;
     void integrate(float step, glm::vec3 gravity);
+    // After a step's push-out: counts time at rest, and falls asleep after long enough.
+    void settle(float step, bool touched);
 
     glm::vec3 velocity_{0.0f};
     glm::vec3 angularVelocity_{0.0f};
@@ -68,6 +88,9 @@ private:
     glm::vec3 torque_{0.0f};
     bool attached_ = false;
     bool reportedNonFinite_ = false;
+    bool sleeping_ = false;
+    float restSeconds_ = 0.0f;
+    Bounds sleepBounds_;  // where its colliders lay when it fell asleep (grown a little)
     // The colliders this body claims, in the order they joined, as the service last filed
     // them (current while listsVersion_ is the service's).
     std::vector<Collider*> colliders_;

@@ -10,6 +10,8 @@ Shape SphereCollider::shapeFor(const ColliderPose& pose) const {
     return Shape::sphere(pose.point(center), std::fabs(radius) * std::max({s.x, s.y, s.z}));
 }
 
-Collider::ShapeParams SphereCollider::shapeParams() const { return {center.x, center.y, center.z, radius, 0, 0, 0, 0}; }
+Collider::ShapeParams SphereCollider::shapeParams() const {
+    return {center.get().x, center.get().y, center.get().z, radius, 0, 0, 0, 0};
+}
 
 }  // namespace eng

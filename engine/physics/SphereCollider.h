@@ -7,8 +7,15 @@ namespace eng {
 
 class SphereCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
+    SphereCollider() { watch(center, radius); }
+    SphereCollider(const SphereCollider& other) : Collider(other), center(other.center), radius(other.radius) {
+        watch(center, radius);
+    }
+    SphereCollider& operator=(const SphereCollider&) = delete;
+    ~SphereCollider() override = default;
+
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<float> radius = 0.5f;
 
 protected:
     Shape shapeFor(const ColliderPose& pose) const override;

@@ -12,10 +12,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsKinds.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
@@ -39,6 +41,7 @@ public:
 // A herd of two animals (body, head, a deep tail chain), a crate with a body, a trigger zone
 // and the ground.
 struct Herd {
+    bool registered = (eng::registerPhysicsKinds(), true);  // before the colliders, which take their kind
     eng::Engine engine;
     eng::Physics& physics = engine.service<eng::Physics>();
     eng::GameObject& deer = engine.createObject("deer");
@@ -87,7 +90,7 @@ bool sameShape(const eng::Shape& a, const eng::Shape& b) {
 void expectCurrent(Herd& h, const std::string& when) {
     SCOPED_TRACE(when);
     h.physics.raycast({0, 100, 0}, {0, -1, 0});  // any query brings the world up to date
-    std::size_t active = 0, bodied = 0, triggers = 0;
+    std::size_t active = 0, bodied = 0, triggers = 0, still = 0;
     for (eng::Collider* c : h.engine.findObjectsOfType<eng::Collider>()) {
         if (!c->isActiveAndEnabled()) continue;
         ++active;
@@ -99,11 +102,12 @@ void expectCurrent(Herd& h, const std::string& when) {
         EXPECT_EQ(h.physics.world().trigger(id), c->isTrigger);
         if (c->attachedRigidbody()) ++bodied;
         if (c->isTrigger) ++triggers;
+        if (!c->isTrigger && !c->attachedRigidbody()) ++still;
     }
     EXPECT_EQ(h.physics.colliderCount(), active);
     EXPECT_EQ(h.physics.bodyColliderCount(), bodied);
     EXPECT_EQ(h.physics.triggerCount(), triggers);
-    EXPECT_EQ(h.physics.staticColliderCount(), active - triggers - bodied + 0u);
+    EXPECT_EQ(h.physics.staticColliderCount(), still);
 }
 
 struct Change {
@@ -156,6 +160,18 @@ TEST(ChangeTracking, EveryKindOfChangeIsSeenByTheNextQueryAndTheNextStep) {
         {"a centre changes",
          [](Herd& h) {
              h.boar.getComponent<eng::SphereCollider>()->center = {0, 1, 0};
+         }},
+        {"a size written through the kind's fields, as content does",
+         [](Herd& h) {
+             auto& box = *h.crate.getComponent<eng::BoxCollider>();
+             EXPECT_TRUE(eng::ComponentRegistry::global().setField(box, "size", {2, 1, 2}).empty());
+             EXPECT_TRUE(eng::ComponentRegistry::global().setField(box, "isTrigger", true).empty());
+         }},
+        {"a copy's size changes (its fields tell the copy, not the original)",
+         [](Herd& h) {
+             auto& copy = h.engine.instantiate(h.boar, glm::vec3(12, 0.5f, 12), glm::quat(1, 0, 0, 0));
+             copy.getComponent<eng::SphereCollider>()->radius = 3.0f;
+             h.boar.getComponent<eng::SphereCollider>()->center = {0, 0.5f, 0};
          }},
         {"a capsule turns its axis", [](Herd& h) { h.tailTip->getComponent<eng::CapsuleCollider>()->direction = 2; }},
         {"a collider becomes a trigger", [](Herd& h) { h.boar.getComponent<eng::SphereCollider>()->isTrigger = true; }},

@@ -1,5 +1,7 @@
 // Rigid bodies: falling at the physics step, pushes by mode, drag, spin, resting on the ground.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -329,4 +331,134 @@ TEST(RigidbodyTest, AFastBodyLandsOnAThinBarOffItsCentreLine) {
         engine.runFrames(50, kStep);
         EXPECT_NEAR(crate.transform().position().y, 1.01f, 0.01f) << "resting on the bar, not below it";
     }
+}
+
+// Contact friction on a 20° ramp (a turned static box): a grip above tan 20° = 0.36 holds a
+// parked crate still, at both physics steps; a smaller one lets it slide with Coulomb's
+// acceleration g (sin 20° - friction cos 20°), none with g sin 20°.
+TEST(RigidbodyTest, FrictionHoldsABodyOnASlopeOnlyWhenItGripsEnough) {
+    struct Case {
+        float friction;
+        float step;
+    };
+    const Case cases[] = {{0.8f, 0.02f}, {0.8f, 0.002f}, {0.5f, 0.02f}, {0.25f, 0.02f}, {0.1f, 0.002f}, {0.0f, 0.02f}};
+    const float slope = glm::radians(20.0f);
+    for (const Case& k : cases) {
+        SCOPED_TRACE("friction " + std::to_string(k.friction) + ", step " + std::to_string(k.step));
+        eng::Engine engine;
+        engine.time().setFixedDeltaTime(k.step);
+        auto& ramp = engine.createObject("ramp");
+        ramp.transform().setRotation(glm::angleAxis(slope, glm::vec3(0, 0, 1)));
+        ramp.addComponent<eng::BoxCollider>().size = {400, 1, 20};
+        // A 0.5 m crate laid on the ramp's surface, turned with it, and let go.
+        const glm::vec3 up = ramp.transform().up();
+        auto& crate = bodyAt(engine, up * 0.75f);
+        crate.transform().setRotation(ramp.transform().rotation());
+        crate.gameObject().addComponent<eng::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+        crate.angularDrag = 1000.0f;  // no tumbling: the slide is what is measured
+        crate.friction = k.friction;
+        engine.runFrames(20, 0.02);  // settles onto the surface
+        const glm::vec3 start = crate.transform().position();
+        const float v0 = glm::length(crate.velocity());
+        constexpr float kSeconds = 3.0f;
+        engine.runFrames(150, 0.02);
+        const float slid = glm::length(crate.transform().position() - start);
+        const float a = 9.81f * (std::sin(slope) - k.friction * std::cos(slope));
+        if (a <= 0.0f) {
+            EXPECT_LT(slid, 0.002f) << "held";
+            EXPECT_TRUE(crate.isSleeping()) << "and asleep";
+        } else {
+            EXPECT_NEAR(slid, v0 * kSeconds + 0.5f * a * kSeconds * kSeconds, 0.05f * slid);
+        }
+        EXPECT_LT(std::fabs(glm::dot(crate.transform().position(), up) - 0.75f), 0.02f) << "stays on the surface";
+    }
+}
+
+// A body at rest on the ground falls asleep; each kind of disturbance wakes it, and a woken
+// body whose ground went falls again.
+TEST(RigidbodyTest, ARestingBodySleepsUntilSomethingMovesOrTouchesIt) {
+    struct Wake {
+        const char* what;
+        std::function<void(eng::Engine&, eng::Rigidbody&, eng::GameObject& ground)> disturb;
+        bool falls;  // the body ends below the old ground
+    };
+    const Wake wakes[] = {
+        {"a force",
+         [](eng::Engine&, eng::Rigidbody& b, eng::GameObject&) {
+             b.addForce({0, 0, 50});
+         },
+         false},
+        {"a velocity",
+         [](eng::Engine&, eng::Rigidbody& b, eng::GameObject&) {
+             b.setVelocity({0, 3, 0});
+         },
+         false},
+        {"a torque",
+         [](eng::Engine&, eng::Rigidbody& b, eng::GameObject&) {
+             b.addTorque({0, 1, 0});
+         },
+         false},
+        {"code moves it",
+         [](eng::Engine&, eng::Rigidbody& b, eng::GameObject&) {
+             b.transform().setPosition({0, 3, 0});
+         },
+         false},
+        {"code grows it",
+         [](eng::Engine&, eng::Rigidbody& b, eng::GameObject&) {
+             b.getComponent<eng::BoxCollider>()->size = {1, 1, 1};
+         },
+         false},
+        {"its ground is removed", [](eng::Engine& e, eng::Rigidbody&, eng::GameObject& g) { e.destroyImmediate(g); },
+         true},
+        {"its ground moves away",
+         [](eng::Engine&, eng::Rigidbody&, eng::GameObject& g) {
+             g.transform().setPosition({0, -5, 0});
+         },
+         true},
+        {"gravity changes",
+         [](eng::Engine& e, eng::Rigidbody&, eng::GameObject&) {
+             e.service<eng::Physics>().setGravity({0, -3, 0});
+         },
+         false},
+    };
+    for (const Wake& w : wakes) {
+        SCOPED_TRACE(w.what);
+        eng::Engine engine;
+        auto& ground = engine.createObject("ground");
+        ground.transform().setPosition({0, -0.5f, 0});
+        ground.addComponent<eng::BoxCollider>().size = {20, 1, 20};
+        auto& far = engine.createObject("far rock");  // moving it elsewhere wakes nobody
+        far.transform().setPosition({50, 0, 0});
+        far.addComponent<eng::BoxCollider>();
+        auto& crate = bodyAt(engine, {0, 1, 0});
+        crate.gameObject().addComponent<eng::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+        engine.runFrames(60, kStep);
+        ASSERT_TRUE(crate.isSleeping());
+        EXPECT_EQ(crate.velocity(), glm::vec3(0.0f));
+        const glm::vec3 rest = crate.transform().position();
+        EXPECT_NEAR(rest.y, 0.25f, 0.01f);
+        far.transform().setPosition({60, 0, 0});
+        engine.runFrames(10, kStep);
+        EXPECT_TRUE(crate.isSleeping()) << "a rock moving far away";
+        EXPECT_EQ(crate.transform().position(), rest) << "asleep, nothing moves it";
+
+        w.disturb(engine, crate, ground);
+        engine.runFrames(1, kStep);
+        EXPECT_FALSE(crate.isSleeping());
+        engine.runFrames(30, kStep);
+        if (w.falls) {
+            EXPECT_LT(crate.transform().position().y, -1.0f);
+        }
+    }
+}
+
+TEST(RigidbodyTest, ABodyWithoutASleepThresholdNeverSleeps) {
+    eng::Engine engine;
+    engine.createObject("ground").addComponent<eng::TerrainCollider>();
+    auto& ball = bodyAt(engine, {0, 1, 0});
+    ball.gameObject().addComponent<eng::SphereCollider>().radius = 0.5f;
+    ball.sleepThreshold = 0.0f;
+    engine.runFrames(100, kStep);
+    EXPECT_FALSE(ball.isSleeping());
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.01f);
 }
