@@ -43,16 +43,17 @@ MISSIONS = 10
 DAYS = 30
 
 
-# The colour theme (linear RGBA). Light text on the dark panels and on the dark buttons, dark
-# text on the amber main buttons and on the light day cells: every pair is well above 4.5:1.
+# The colour theme (RGBA). Light text on the dark panels, buttons and plates, every pair well
+# above 4.5:1; no dark text on a light colour, which would fall below the floor while a panel
+# fades (the main panel and the mission screen fade into each other). The day cells take the
+# calendar's tints (green for the day to claim, white once claimed) round their day's plate.
 PANEL = [0.035, 0.05, 0.04, 1]          # full-screen panels: opaque, nothing reads through
 BACKDROP = [0, 0, 0, 0.75]              # behind a dialog: the screen beneath dimmed
 BOX = [0.09, 0.12, 0.10, 1]             # a dialog's box, the calendar and settings boxes
 INK = [0.96, 0.95, 0.90, 1]             # text on the dark colours
-DARK_INK = [0.02, 0.02, 0.02, 1]        # text on the light and amber colours
 BUTTON = [0.16, 0.26, 0.20, 1]          # an ordinary button
-MAIN_BUTTON = [0.85, 0.55, 0.12, 1]     # the button that moves the player on (PLAY, START, CLAIM)
-DAY = [0.80, 0.80, 0.76, 1]             # a day cell not yet tinted (the calendar tints green and white)
+MAIN_BUTTON = [0.60, 0.34, 0.04, 1]     # the button that moves the player on (PLAY, START, CLAIM)
+DAY = [0.30, 0.33, 0.30, 1]             # a day cell not yet tinted (the calendar tints green and white)
 LOCK_PLATE = [0.01, 0.01, 0.01, 1]      # the strip a lock or claimed mark is written on
 HIGHLIGHT = [1.0, 0.85, 0.1, 1]         # the selected level's frame
 BAR = [0.85, 0.55, 0.12, 1]             # filled bars
@@ -96,7 +97,7 @@ def bind(target, op, arg=None):
 def button(name, x, y, label, bindings, w=200, h=60, active=True, interactable=True, extra=None, children=None,
            main=False, size=24):
     comps = [rect(x, y, w, h), image(color=MAIN_BUTTON if main else BUTTON),
-             text(label, size, DARK_INK if main else INK)]
+             text(label, size)]
     fields = {"onClick": bindings}
     if not interactable:
         fields["interactable"] = False
@@ -142,13 +143,16 @@ def outline(thickness=4, color=None):
             edge("Right", [1, 0], [1, 1], [t, 0], [-t / 2, 0], c)]
 
 
-def upper_label(value, size, strip, color=None):
+def upper_label(value, size, strip, plate=None, inset=6):
     """A button's label in the part of the button above its bottom strip (a lock or claimed
-    mark), so that at any text size the strip never covers it."""
-    return {"name": "Label", "components": [
-        {"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                             "sizeDelta": [-6, -(strip + 4)], "anchoredPosition": [0, strip / 2 + 1]}},
-        text(value, size, color)]}
+    mark), so that at any text size the strip never covers it; with `plate`, on a plate of
+    that colour (the cell's own colour shows round it)."""
+    comps = [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                  "sizeDelta": [-inset, -(strip + 4)],
+                                                  "anchoredPosition": [0, strip / 2 + 1]}}]
+    if plate is not None:
+        comps.append(image(raycast=False, color=plate))
+    return {"name": "Label", "components": comps + [text(value, size)]}
 
 
 def bottom_strip(name, value, h=18, size=13, active=True):
@@ -236,10 +240,10 @@ def pieces():
         "name": "Mission",
         "children": [MISSION_LOCK]})
     write(os.path.join(HERE, "modecard.json"), {
-        "comment": "A mode card of the main panel: child 0 the lock veil (clear, it only shields the card from taps), child 1 the frame, child 2 the LOCKED strip, child 3 (written by each use) its title above the strip; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
+        "comment": "A mode card of the main panel: child 0 the lock veil (LockVeil: while it is shown the card takes no press), child 1 the frame, child 2 the LOCKED strip, child 3 (written by each use) its title above the strip; the mode selection hides children 0 and 2 once the hunt progress opens the mode.",
         "name": "Mode",
         "children": [
-            {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]},
+            {"name": "Veil", "components": [rect(stretch=True), {"kind": "LockVeil"}]},
             MODE_FRAME,
             bottom_strip("Locked", "LOCKED", h=20, size=14),
         ]})
@@ -286,7 +290,7 @@ def level_paths(root, per_panel=None):
 
 def mode_card(name, x, y, title, bindings, always_open=False):
     # The first modes are open from the start: their veil and line are written hidden.
-    veil = {"name": "Veil", "components": [rect(stretch=True), image(color=[0, 0, 0, 0])]}
+    veil = {"name": "Veil", "components": [rect(stretch=True), {"kind": "LockVeil"}]}
     locked = bottom_strip("Locked", "LOCKED", h=20, size=14)
     if always_open:
         veil["active"] = False
@@ -305,7 +309,7 @@ def calendar():
         cells.append({"include": "daycell.json", "name": "Day%d" % day,
                       "components": [rect(-250 + 100 * (d % 6), 150 - 60 * (d // 6), 94, 56),
                                      image(raycast=False, color=DAY)],
-                      "children": [DAY_CLAIMED, upper_label("DAY %d\n%d" % (day, coins), 15, 17, DARK_INK)]})
+                      "children": [DAY_CLAIMED, upper_label("DAY %d\n%d" % (day, coins), 15, 17, plate=LOCK_PLATE, inset=14)]})
     fields = {"claimbtn": "Canvas/Main/Calendar/ClaimArea/Bar/Claim",
               "rewardText": "Canvas/Main/Calendar/RewardText"}
     for d in range(1, DAYS + 1):
@@ -348,7 +352,7 @@ def settings():
         "MySLider": here + "/Quality", "SensitivitySlider": here + "/Sensitivity",
         "TextSizeSlider": here + "/TextSize", "InvertText": here + "/Invert:Text"}}], "children": [
         label("QualityLabel", 0, 152, "QUALITY", w=230, h=22, size=16),
-        slider("Quality", 120, 0, 5, 3, "QualityFun"),
+        slider("Quality", 120, 0, 3, 3, "QualityFun"),
         label("SensitivityLabel", 0, 86, "LOOK SENSITIVITY", w=230, h=22, size=16),
         slider("Sensitivity", 54, 0.2, 3, 1, "SensitivityFun"),
         label("TextSizeLabel", 0, 20, "TEXT SIZE", w=230, h=22, size=16),
@@ -708,6 +712,9 @@ def scene():
             {"kind": "RatingPrompt", "fields": {"prompt": "Canvas/RateUs", "firstPromptAt": 3, "promptEvery": 5}},
             {"kind": "RatingManager", "fields": {"rateGame": "Rating:RatingPrompt"}}]},
         {"name": "Canvas", "children": [
+            # An opaque ground under every panel: while the main panel and the mission screen
+            # fade into each other nothing of the world shows through.
+            {"name": "Ground", "components": [rect(stretch=True), image(raycast=False, color=PANEL)]},
             main_ref,
             {"include": "../menu/levels.json", "name": "Levels"},
             {"include": "../menu/forest.json", "name": "Forest"},

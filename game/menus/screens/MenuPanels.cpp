@@ -1,5 +1,7 @@
 #include "game/menus/screens/MenuPanels.h"
 
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/menus/screens/MenuUi.h"
 
 bool DeveloperOnly::shown = false;
@@ -25,4 +27,17 @@ void ReturnPanel::Back() {
         if (eng::GameObject* object = screen.get()) object->setActive(true);
     }
     covered_.clear();
+}
+
+void LockVeil::OnEnable() { lock(true); }
+void LockVeil::OnDisable() { lock(false); }
+
+void LockVeil::lock(bool locked) {
+    eng::Transform* parent = gameObject().transform().parent();
+    eng::Button* button = parent ? parent->gameObject().getComponent<eng::Button>() : nullptr;
+    if (!button) {
+        MenuUi::skipped(*this, "no button on its parent");
+        return;
+    }
+    button->interactable = !locked;
 }

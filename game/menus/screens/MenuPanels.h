@@ -32,3 +32,16 @@ public:
 private:
     std::vector<eng::Ref<eng::GameObject>> covered_;
 };
+
+// LockVeil: a veil over a locked button (a mode card's child 0, which the mode selection hides
+// once the progress opens the mode). While the veil is shown the button beneath it takes no
+// press; once it is hidden the button takes presses again. The veil itself catches nothing, so
+// a locked button reads as locked rather than as a button something else lies over.
+class LockVeil : public eng::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void lock(bool locked);
+};

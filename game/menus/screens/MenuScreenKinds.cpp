@@ -225,6 +225,7 @@ void registerShops() {
 
 void registerMenuPanels() {
     ComponentRegistry::global().add<DeveloperOnly>("DeveloperOnly");
+    ComponentRegistry::global().add<LockVeil>("LockVeil");
     StaticsTable::global().add("DeveloperOnly.shown", &DeveloperOnly::shown);
     ComponentRegistry::global()
         .add<ReturnPanel>("ReturnPanel")
