@@ -64,7 +64,15 @@ Autopilot::Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& s
 
 // ---- actions: what a player's hands do ----
 
-void Autopilot::click(const std::string& path) {
+// A tap lands only on a widget the screen shows topmost at its middle. A menu tap that cannot
+// land is simply not made (the menu is looked at again next frame); a tap the run has already
+// moved on for (`held`: NEXT, OK) waits until it can land, and the run's decisions wait with it.
+void Autopilot::click(const std::string& path, bool held) {
+    if (!screen_.tappable(path)) {
+        if (held) pendingTap_ = path;
+        return;
+    }
+    pendingTap_.clear();
     eng::InputScript script;
     eng::ScriptAction a;
     a.line = ++actions_;
@@ -104,9 +112,11 @@ void Autopilot::afterFrame() {
     if (finished_) return;
     const double now = engine_.time().unscaledTime();
     if (now - lastProgressAt_ > kStuckSeconds) {
-        stop("nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s");
+        stop("nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s" +
+             (pendingTap_.empty() ? std::string() : " (waiting to tap " + pendingTap_ + ")"));
         return;
     }
+    if (!pendingTap_.empty()) return click(pendingTap_, true);
     const std::string& scene = engine_.scenes().activeName();
     const bool missions = mode_ == PlayMode::Missions;
     if (scene == "DinoMainMenu")
@@ -193,7 +203,8 @@ void Autopilot::missionIsland() {
     if (ended) {
         if (engine_.time().unscaledTime() < nextTapAt_) return;
         levelOpen_ = false;
-        LevelOutcome outcome{level_, won, engine_.time().time(), shots_, screen_.text(canvas + "/OnFoot2/KillCount")};
+        LevelOutcome outcome{level_, won, engine_.time().time(), shots_,
+                             screen_.lastText(canvas + "/OnFoot2/KillCount")};
         outcomes_.push_back(outcome);
         report_.line(
             std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", " + std::to_string(shots_) + " shots)",
@@ -202,7 +213,7 @@ void Autopilot::missionIsland() {
         if (level_ >= levels_.last) return stop("");
         ++level_;
         report_.setLevel(level_);
-        click(canvas + "/CompleteDialog/Next");
+        click(canvas + "/CompleteDialog/Next", true);
         return;
     }
     if (screen_.shown(canvas + "/PauseDialog")) {
@@ -246,7 +257,7 @@ void Autopilot::confirmObjective() {
     objective_ = text;
     if (stableFrames_ < kObjectiveStableFrames) return;
     report_.line("objective typed: " + objective_, level_);
-    click("Canvas/Objective/Ok");
+    click("Canvas/Objective/Ok", true);
     confirmed_ = true;
 }
 
@@ -258,17 +269,17 @@ void Autopilot::finishLevel(bool won) {
     outcome.won = won;
     outcome.gameTime = engine_.time().time();
     outcome.shots = shots_;
-    outcome.kills = screen_.text("Canvas/Hunted");
+    outcome.kills = screen_.lastText("Canvas/Hunted");
     outcomes_.push_back(outcome);
     report_.line(std::string(won ? "won" : "lost") + " (kills " + outcome.kills + ", clock " +
-                     screen_.text("Canvas/Clock") + ", " + std::to_string(shots_) + " shots)",
+                     screen_.lastText("Canvas/Clock") + ", " + std::to_string(shots_) + " shots)",
                  level_);
     lastProgressAt_ = engine_.time().unscaledTime();
     if (!won) return stop("level " + std::to_string(level_) + " was lost");
     if (level_ >= levels_.last) return stop("");
     ++level_;
     report_.setLevel(level_);
-    click("Canvas/Success/Next");
+    click("Canvas/Success/Next", true);
 }
 
 // ---- hunting ----

@@ -2,7 +2,9 @@
 // The bot of `sniper play --headless`: it plays the game the way a player does, only through
 // the scenario runner's player actions (taps on widgets, `aim`) and the input layer (the fire
 // button), and it reads only what the screen shows (panels, texts, the aim crosshair's colour,
-// the distance and body-part readouts) and where the animals stand.
+// the distance and body-part readouts) and where the animals stand. What the screen shows is
+// the screen layout's list (Screen.h): a text counts only when it is drawn legibly, a tap
+// waits until its widget is topmost at its middle.
 //
 // Route: the first scene hands over to the main menu; there HUNT, the first chosen level,
 // START, then PLAY in the rifle shop (the island loads behind its bar). In the island, each
@@ -83,7 +85,7 @@ private:
     };
 
     // Actions.
-    void click(const std::string& path);
+    void click(const std::string& path, bool held = false);
     void aim(const std::string& path);
     void fireButton(bool down);
 
@@ -110,6 +112,7 @@ private:
     std::string stopReason_;
     std::vector<LevelOutcome> outcomes_;
     std::size_t actions_ = 0;
+    std::string pendingTap_;  // a tap waiting for its widget to be tappable
 
     double nextTapAt_ = 0.0;       // real time: menus are tapped at a player's pace
     double lastProgressAt_ = 0.0;  // real time of the last change that moved the run on

@@ -166,6 +166,10 @@ private:
             if (r.size().x < kMinTargetPx - 0.5f || r.size().y < kMinTargetPx - 0.5f)
                 add(*item.object, "target below 44 x 44 px", format("%.0f x %.0f px", r.size().x, r.size().y));
             if (reachable(i) && !labelled(i)) add(*item.object, "no readable label", item.slider ? "slider" : "button");
+            if (const std::size_t hit = list_.hitAt(r.center()); hit != i && hit != DrawList::npos) {
+                add(*item.object, "cannot be pressed at its middle",
+                    "'" + objectPath(*list_.items[hit].object) + "' takes the press");
+            }
         }
         for (std::size_t a = 0; a < reach.size(); ++a) {
             for (std::size_t b = a + 1; b < reach.size(); ++b) overlap(list_.items[reach[a]], list_.items[reach[b]]);

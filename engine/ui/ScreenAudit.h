@@ -10,6 +10,9 @@
 //                                       drawn icon;
 //   "target below 44 x 44 px"           a button or slider smaller than that;
 //   "partly outside the window"         a button or slider;
+//   "cannot be pressed at its middle"   a shown button or slider (not behind a modal panel nor
+//                                       a dimmer) whose middle another item catches (an
+//                                       invisible veil with raycastTarget on);
 //   "overlaps"                          two buttons or sliders a press can reach whose
 //                                       rectangles cross where neither holds the other;
 //   "modal panel without a backdrop"    a modal group, or a panel that covers buttons drawn

@@ -102,6 +102,12 @@ const FaultCase kFaults[] = {
          f.labelledButton("Unscope", {1000, 230}, {160, 60}, "BACK", &m);
      },
      "Menu/Unscope", "overlaps", "'Menu/Scope' by 160 x 30 px"},
+    {"an invisible veil over a button",
+     [](auto& f, auto& m) {
+         auto& b = f.labelledButton("Missions", {100, 300}, {240, 80}, "MISSIONS", &m);
+         f.panel("Veil", {0, 0}, {240, 80}, {0, 0, 0, 0}, &b);
+     },
+     "Menu/Missions", "cannot be pressed at its middle", "'Menu/Missions/Veil' takes the press"},
     {"a modal group with no dimmer",
      [](auto& f, auto& m) {
          auto& d = f.panel("Pause", {400, 200}, {480, 320}, uitest::kNavy, &m);
