@@ -22,6 +22,7 @@
 #include "engine/ui/ScreenAudit.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/menus/screens/MenuPanels.h"
+#include "game/services/MDownload.h"
 
 namespace app {
 namespace {
@@ -133,6 +134,8 @@ void addRunCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--audit-screens", options->auditScreens,
                   "Report each presentation fault of the screen layout once; exit 1 when any");
     cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
+    cmd->add_option("--version-url", MDownload::addressGiven,
+                    "Address of the remote version document (the content's own when not given)");
     cmd->callback([options, &exitCode] { exitCode = run(*options); });
 }
 

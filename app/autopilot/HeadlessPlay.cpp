@@ -27,6 +27,7 @@
 #include "engine/ui/ScreenAudit.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/hunt/level/HuntLevelRules.h"
+#include "game/services/MDownload.h"
 #include "game/state/StoreKeys.h"
 
 namespace app {
@@ -152,6 +153,8 @@ int runHeadlessPlay(int argc, char** argv) {
     cli.add_flag("--log", options.log, "Echo the game's diagnostic log to standard error");
     cli.add_flag("--audit-screens", options.auditScreens,
                  "Report each presentation fault of the screen layout once; exit 1 when any");
+    cli.add_option("--version-url", MDownload::addressGiven,
+                   "Address of the remote version document (the content's own when not given)");
     try {
         cli.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp& e) {

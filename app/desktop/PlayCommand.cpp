@@ -39,6 +39,7 @@
 #include "game/controls/DefaultInputMap.h"
 #include "game/menus/screens/MenuPanels.h"
 #include "game/menus/settings/PlayerOptions.h"
+#include "game/services/MDownload.h"
 
 namespace app {
 namespace {
@@ -303,6 +304,8 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--audit-screens", options->auditScreens,
                   "Report each presentation fault of the screen layout once; exit 1 when any");
     cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
+    cmd->add_option("--version-url", MDownload::addressGiven,
+                    "Address of the remote version document (the content's own when not given)");
     cmd->add_option("--screenshot", options->screenshot,
                     "SECONDS PATH: run that long, write the last frame as PNG, exit")
         ->expected(2);

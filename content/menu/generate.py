@@ -666,6 +666,11 @@ def start_scene():
             {"name": "Loader", "components": [{"kind": "SceneLoader", "fields": {
                 "loadingScreen": "Loader/Screen", "progressBar": "Loader/Screen/Bar", "minimumSeconds": 1}}],
              "children": [loader_screen()]},
+            # The advertising set-up keeps itself across loads as the starter does. The version
+            # check runs once a game: its document's address goes in url (empty: no check);
+            # sniper run and play take --version-url in its place.
+            {"name": "Ads", "components": [{"kind": "AdManager"}]},
+            {"name": "Version Check", "components": [{"kind": "MDownload", "fields": {"url": ""}}]},
             {"name": "Main Camera", "tag": "MainCamera", "components": [{"kind": "Camera"}]},
         ]})
 

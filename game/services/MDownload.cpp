@@ -31,8 +31,15 @@ std::string MDownload::numberText(double value) {
     return {out, result.ptr};
 }
 
+std::string MDownload::addressGiven;
+
 void MDownload::Start() {
-    request_ = engine().service<eng::WebService>().get(url, requestLimits(), *this,
+    const std::string& address = addressGiven.empty() ? url : addressGiven;
+    if (address.empty()) {
+        log().write("MDownload: no address for the version document; no check");
+        return;
+    }
+    request_ = engine().service<eng::WebService>().get(address, requestLimits(), *this,
                                                        [this](const eng::WebRequest& answer) { onAnswer(answer); });
 }
 
@@ -49,7 +56,8 @@ void MDownload::onAnswer(const eng::WebRequest& answer) {
     log().write(clippedForLog(answer.text(), 200));
     ParsedRootObject parsed = RootObject::parse(answer.text());
     if (!parsed.document) {
-        log().error("MDownload: the version document from '" + clippedForLog(url) + "' is refused: " + parsed.error +
+        log().error("MDownload: the version document from '" +
+                    clippedForLog(addressGiven.empty() ? url : addressGiven) + "' is refused: " + parsed.error +
                     "; no decision");
         return;
     }

@@ -13,6 +13,8 @@
 // number end the check without a decision, with one log line. The decision is only logged.
 // The answer's callback belongs to this component: once it is removed the answer is dropped
 // (and the transfer is cancelled).
+// The address is `url`, or `addressGiven` when the program was started with one
+// (`--version-url`); with neither there is no check, and one log line says so.
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ class MDownload : public eng::Component {
 public:
     std::string url;  // scene-configured address of the version document
     RootObject rootObject;
+
+    static std::string addressGiven;  // set from the command line; wins over `url`
 
     static eng::WebOptions requestLimits();
 

@@ -46,6 +46,9 @@ void Gun::startBulletView() {
         } else {
             missing("followInitialPosition", "the follow camera keeps its rotation");
         }
+        // Its object too: what rides on the follow camera (the mission's water switch) comes
+        // and goes with the view.
+        follower->gameObject().setActive(true);
         follower->setEnabled(true);
     } else {
         missing("followCam", "the bullet view shows nothing");
@@ -131,7 +134,10 @@ void Gun::LateUpdate() {
             main->setEnabled(true);
             if (auto* weaponView = gunCam.get()) weaponView->setEnabled(true);
         }
-        if (eng::Camera* follower = followCam.get()) follower->setEnabled(false);
+        if (eng::Camera* follower = followCam.get()) {
+            follower->setEnabled(false);
+            follower->gameObject().setActive(false);
+        }
         return;
     }
     if (!tempChk) return;

@@ -131,7 +131,6 @@ TEST_F(VersionCheck, ABadAnswerEndsTheCheckWithoutADecision) {
         {"/hop/4", "too many redirects"},
         {"ftp://127.0.0.1/doc", "bad address"},
         {"http://", "bad address"},
-        {"", "bad address: empty address"},
     };
     platformIs(eng::PlatformKind::LinuxDesktop, "1.5");
     for (const Case& c : cases) {
@@ -149,6 +148,24 @@ TEST_F(VersionCheck, ABadAnswerEndsTheCheckWithoutADecision) {
         }
         engine.destroyImmediate(d.gameObject());
     }
+}
+
+TEST_F(VersionCheck, AnAddressGivenToTheProgramWinsAndNoAddressMeansNoCheck) {
+    platformIs(eng::PlatformKind::LinuxDesktop, "1.5");
+    server.serve("given", kTwoRecords);
+    MDownload::addressGiven = server.url("/doc/given");
+    MDownload& given = check("/doc/none");  // the content's own address is not asked
+    MDownload::addressGiven.clear();
+    EXPECT_EQ(engine.log().lines().back(), "Don't Show Ad");
+    EXPECT_EQ(given.rootObject.MPlatform.size(), 2u);
+    engine.destroyImmediate(given.gameObject());
+
+    engine.log().clear();
+    MDownload& none = start("");
+    engine.tick(kFrame);
+    EXPECT_EQ(none.request(), nullptr);
+    EXPECT_TRUE(engine.log().contains("MDownload: no address for the version document; no check"));
+    EXPECT_FALSE(decided(engine.log()));
 }
 
 TEST_F(VersionCheck, UpToThreeRedirectsAreFollowed) {
