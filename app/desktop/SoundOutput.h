@@ -1,18 +1,20 @@
 #pragma once
-// Real sound for the audio service (engine/audio/AudioOutput.h) through an SDL audio device:
-// every clip is a short sound synthesized from its name (the game ships no recordings yet):
-//   shot, gun, fire, bang         a noise burst with a fast fall
-//   bolt, reload, click, button   two or three short clicks
-//   step, foot, walk              a low thump
-//   bite, growl, roar, hurt       a rough low noise
-//   type, typing, key             a tick
-//   music, theme                  a soft looping arpeggio
+// Real sound for the audio service (engine/audio/AudioOutput.h) through OpenAL Soft: every
+// clip is synthesized from its name (noise bursts, filters and envelopes; the game ships no
+// recordings), and every source is heard from where its object stands relative to the
+// enabled AudioListener (direction and distance), except sources with a spatial blend under
+// one half, on the listener's own objects or on interface objects, which play as they are:
+//   shot, gun, fire, bang         a crack with a distance echo; each rifle's name varies it
+//   bolt, reload, click, button   two or three short clicks; casing, shell: a brass tinkle
+//   impact, hit                   a dull thud; step, foot, walk: a low thump on grass
+//   bite, growl, roar, hurt       a rough low noise; call, bleat, howl and species names: calls
+//   type, typing, key             a tick; success, win / fail, lose: a rising / falling sting
+//   wind, ambience, birds         a looping wind with bird chirps; music, theme: an arpeggio
 //   anything else                 a plain tone of the clip's length
-// Voices follow their source while they play: its pitch (the rate), volume, mute and loop,
-// and the source's stop; the global pause holds them all. Without a sound device (or with
-// SDL_AUDIODRIVER=dummy) nothing plays and nothing fails.
+// Voices follow their source while they play: its pitch, volume, mute, loop and place, and
+// the source's stop; the global pause holds them all and the global volume scales them.
+// Without a sound device (or with ALSOFT_DRIVERS=null) it plays into nothing and fails nowhere.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,32 +35,32 @@ public:
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    bool open() const { return device_ != 0; }
+    bool open() const { return context_ != nullptr; }
     void onEvent(const eng::AudioEvent& event) override;
     void onPause(bool paused) override;
-    // Once a frame: voices take their sources' live settings; ended sources are dropped.
+    // Once a frame: voices take their sources' live settings and places, the listener its
+    // object's; ended voices are dropped.
     void update();
 
 private:
     struct Voice {
-        std::shared_ptr<const std::vector<float>> samples;
-        double position = 0.0;
-        double rate = 1.0;
-        float volume = 1.0f;
-        bool loop = false;
+        unsigned source = 0;  // the OpenAL source
         bool oneShot = false;
-        eng::Ref<eng::AudioSource> source;
+        eng::Ref<eng::AudioSource> from;
     };
-    std::shared_ptr<const std::vector<float>> clip(const std::string& name, float length);
-    static void mix(void* self, unsigned char* stream, int bytes);
+    unsigned buffer(const std::string& name, float length);
+    void place(const Voice& voice);
+    void drop(Voice& voice);
 
     eng::AudioService& service_;
-    unsigned device_ = 0;
-    std::mutex mutex_;  // voices_ and paused_, shared with the device's thread
+    void* device_ = nullptr;   // ALCdevice
+    void* context_ = nullptr;  // ALCcontext
     std::vector<Voice> voices_;
     bool paused_ = false;
-    float master_ = 1.0f;
-    std::unordered_map<std::string, std::shared_ptr<const std::vector<float>>> clips_;
+    std::unordered_map<std::string, unsigned> buffers_;
 };
+
+// The samples (mono, 44100 a second, -1..1) of the clip a name asks for; exposed for tests.
+std::vector<float> synthesizeClip(const std::string& name, float length);
 
 }  // namespace app

@@ -16,6 +16,7 @@ void registerAudioKinds() {
         .field("loop", &AudioSource::loop)
         .field("mute", &AudioSource::mute)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("spatialBlend", &AudioSource::spatialBlend)
         .op("Play", &AudioSource::Play)
         .op("Stop", &AudioSource::Stop);
     registry.add<AudioListener>("AudioListener");

@@ -29,6 +29,9 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
+    // 1: heard from where the object stands (direction and distance from the listener);
+    // 0: as it is, wherever the listener is (music, ambience, the interface)
+    float spatialBlend = 1.0f;
 
     AudioSource() = default;
     // A copy (a spawned template) takes the settings, not the playback.
