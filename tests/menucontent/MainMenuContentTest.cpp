@@ -121,6 +121,11 @@ TEST_P(MainMenuStart, TheMenuShowsTheCoinsTheOpenModesAndTheOpenLevels) {
     EXPECT_EQ(object(0, kMode + "Boss/Veil", "active"), !c.forestOpen);
     EXPECT_EQ(object(0, kMode + "Missions/Veil", "active"), false) << "the missions are always open";
     EXPECT_EQ(object(0, kMode + "Classic/Veil", "active"), !c.classicOpen);
+    // A locked card takes no press; the one the progress opened does.
+    EXPECT_EQ(object(0, kMode + "Forest", "interactable"), c.forestOpen);
+    EXPECT_EQ(object(0, kMode + "Boss", "interactable"), c.forestOpen);
+    EXPECT_EQ(object(0, kMode + "Classic", "interactable"), c.classicOpen);
+    EXPECT_EQ(object(0, kMode + "Hunt", "interactable"), true);
     EXPECT_EQ(storeInt(0, "ModeOpen"), 1);
 
     // The tap on the hunt card opened the level screen: sixty levels, 0..lastOpen open.
@@ -559,6 +564,21 @@ TEST_F(MainMenuRun, TheSoundButtonPausesAllAudioAndTheNextPressResumesIt) {
     EXPECT_EQ(statik(1, "SettingPanel.ismusic"), false);
     EXPECT_EQ(statik(2, "SettingPanel.ismusic"), true);
     EXPECT_EQ(statik(2, "SettingPanel.issound"), false);
+}
+
+// The quality slider ran 0-5 over the platform's four quality levels (0-3): its top two steps
+// picked nothing new.
+TEST_F(MainMenuRun, TheQualitySliderRunsOverTheFourQualityLevels) {
+    play("0.5 dump Slider\n", "1", "10");
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 1u);
+    const json* quality = nullptr;
+    for (const auto& c : dumps[0].at("components").at("Slider")) {
+        if (c.at("path") == "Canvas/Main/Settings/Quality") quality = &c.at("fields");
+    }
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->at("minValue"), 0.0);
+    EXPECT_EQ(quality->at("maxValue"), 3.0);
 }
 
 }  // namespace
