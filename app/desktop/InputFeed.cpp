@@ -90,6 +90,7 @@ void InputFeed::setCaptured(bool on) {
 
 void InputFeed::afterFrame() {
     togglePauseOnKey();
+    menuPad();
     if (!captured_) return;
     const eng::DrawList& list = engine_.service<eng::ScreenLayout>().current();
     if (list.hitAt(list.screen * 0.5f) != eng::DrawList::npos) setCaptured(false);
@@ -237,6 +238,79 @@ void InputFeed::togglePauseOnKey() {
     if (!engine_.service<eng::Input>().buttonPressed("Pause")) return;
     setCaptured(false);
     if (!pressButtonNamed("resume")) pressPause();
+}
+
+// ---- menus by gamepad ----
+
+void InputFeed::menuPad() {
+    const auto& input = engine_.service<eng::Input>();
+    const std::pair<const char*, glm::vec2> pads[] = {{"gamepaddpadup", {0.0f, 1.0f}},
+                                                      {"gamepaddpaddown", {0.0f, -1.0f}},
+                                                      {"gamepaddpadleft", {-1.0f, 0.0f}},
+                                                      {"gamepaddpadright", {1.0f, 0.0f}}};
+    for (const auto& [key, direction] : pads) {
+        if (input.keyPressed(key)) moveFocus(direction);
+    }
+    if (input.keyPressed("gamepada")) {
+        if (const eng::DrawItem* item = focusedItem()) {
+            auto* button = const_cast<eng::Button*>(item->button);
+            engine_.service<eng::ScreenLayout>().invalidate();  // the press may open or close panels
+            button->press();
+        }
+    }
+    if (input.keyPressed("gamepadb") && !pressButtonNamed("back") && !pressButtonNamed("close")) {
+        pressButtonNamed("resume");
+    }
+}
+
+namespace {
+// A button a press at its centre would reach now: on top there, not behind a modal panel.
+bool reachable(const eng::DrawList& list, const eng::DrawItem& item) {
+    if (!item.button || !item.pressable || !item.visible()) return false;
+    const std::size_t hit = list.hitAt(item.rect.center());
+    return hit != eng::DrawList::npos && list.items[hit].object == item.object;
+}
+}  // namespace
+
+const eng::DrawItem* InputFeed::focusedItem() {
+    const eng::GameObject* focus = focus_.get();
+    if (!focus) return nullptr;
+    const eng::DrawList& list = engine_.service<eng::ScreenLayout>().current();
+    for (const eng::DrawItem& item : list.items) {
+        if (item.object == focus && reachable(list, item)) return &item;
+    }
+    return nullptr;
+}
+
+// The nearest reachable button that way, counting a step aside twice as far as one ahead;
+// without a focus yet, the first reachable button in draw order.
+void InputFeed::moveFocus(glm::vec2 direction) {
+    const eng::DrawList& list = engine_.service<eng::ScreenLayout>().current();
+    const eng::DrawItem* from = focusedItem();
+    const eng::DrawItem* best = nullptr;
+    float bestScore = 0.0f;
+    for (const eng::DrawItem& item : list.items) {
+        if (!reachable(list, item) || (from && item.object == from->object)) continue;
+        if (!from) {
+            best = &item;
+            break;
+        }
+        const glm::vec2 step = item.rect.center() - from->rect.center();
+        const float ahead = step.x * direction.x + step.y * direction.y;
+        if (ahead <= 1.0f) continue;
+        const float aside = std::abs(step.x * direction.y - step.y * direction.x);
+        const float score = ahead + 2.0f * aside;
+        if (!best || score < bestScore) {
+            best = &item;
+            bestScore = score;
+        }
+    }
+    if (best) focus_ = eng::Ref<eng::GameObject>(const_cast<eng::GameObject*>(best->object));
+}
+
+std::optional<eng::ScreenRect> InputFeed::focusRect() {
+    if (const eng::DrawItem* item = focusedItem()) return item->rect;
+    return std::nullopt;
 }
 
 bool InputFeed::pressButtonNamed(const char* word) {

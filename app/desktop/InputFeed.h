@@ -25,13 +25,23 @@
 // taken out), the right stick scaled by the sensitivity and turned by inverted look as the
 // mouse is; the buttons as keys ("gamepada", "gamepadstart"...), the triggers as the keys
 // "gamepadlefttrigger" / "gamepadrighttrigger", down past half way and up below a quarter.
+// Menus by gamepad: the d-pad moves a focus between the buttons a press could reach now (the
+// nearest one that way), A presses the focused button, B presses the visible "back" button
+// (else "close", else "resume"); the window draws a ring round the focus (`focusRect`).
+#include <optional>
+
 #include <SDL_events.h>
+#include <glm/vec2.hpp>
 
 #include "engine/core/Object.h"
 
+#include "engine/ui/ScreenRect.h"
+
 namespace eng {
 class Engine;
+class GameObject;
 class Slider;
+struct DrawItem;
 }  // namespace eng
 
 namespace app {
@@ -55,6 +65,8 @@ public:
     void setCaptured(bool on);
     // After each tick: frees the pointer when a menu covers the centre of view.
     void afterFrame();
+    // Where the d-pad's focus is drawn, if it is on a button a press could reach now.
+    std::optional<eng::ScreenRect> focusRect();
 
 private:
     void key(const SDL_KeyboardEvent& key, bool down);
@@ -67,6 +79,9 @@ private:
     void stickMotion(const SDL_ControllerAxisEvent& axis);
     void togglePauseOnKey();
     bool pressButtonNamed(const char* word);
+    void menuPad();
+    void moveFocus(glm::vec2 direction);
+    const eng::DrawItem* focusedItem();
 
     eng::Engine& engine_;
     GlWindow& window_;
@@ -74,6 +89,7 @@ private:
     eng::Ref<eng::Slider> dragging_;     // empty once the slider goes
     bool gamepads_ = false;              // the game controller subsystem is ours to close
     bool triggers_[2] = {false, false};  // left, right held
+    eng::Ref<eng::GameObject> focus_;    // the d-pad's focus (empty: none yet, or it went)
 };
 
 }  // namespace app

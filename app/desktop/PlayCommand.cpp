@@ -83,6 +83,7 @@ private:
     bool openWindow();
     void applyOptions(InputFeed& feed);
     void drawFrame();
+    void drawFocusRing(int h);
     float drawDistance();
     bool pollEvents(InputFeed& feed);
     int screenshot(InputFeed& feed);
@@ -91,8 +92,9 @@ private:
     eng::Engine& engine_;
     eng::ScenarioRunner& runner_;
     const PlayOptions& options_;
-    SoundOutput* sound_;  // owned by the audio service; nullptr when taking a screenshot
-    WorldMemory memory_;  // the world's motion, particles and trails from frame to frame
+    SoundOutput* sound_;         // owned by the audio service; nullptr when taking a screenshot
+    InputFeed* feed_ = nullptr;  // for the gamepad's menu focus ring
+    WorldMemory memory_;         // the world's motion, particles and trails from frame to frame
     GlWindow window_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<InterfaceDrawer> ui_;
@@ -140,9 +142,20 @@ void Player::drawFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ui_->draw(*ImGui::GetBackgroundDrawList(), w, h);
+    drawFocusRing(h);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     split_.submit += since(start);
+}
+
+// The gamepad's menu focus: a gold ring round the focused button (screen origin bottom-left).
+void Player::drawFocusRing(int h) {
+    const std::optional<eng::ScreenRect> rect = feed_ ? feed_->focusRect() : std::nullopt;
+    if (!rect) return;
+    const auto height = static_cast<float>(h);
+    ImGui::GetForegroundDrawList()->AddRect(ImVec2(rect->min.x - 3.0f, height - rect->max.y - 3.0f),
+                                            ImVec2(rect->max.x + 3.0f, height - rect->min.y + 3.0f),
+                                            IM_COL32(255, 205, 60, 255), 0.0f, 0, 4.0f);
 }
 
 int Player::screenshot(InputFeed& feed) {
@@ -220,8 +233,10 @@ int Player::run() {
         world_ = std::make_unique<WorldRenderer>();
         ui_ = std::make_unique<InterfaceDrawer>(engine_);
         InputFeed feed(engine_, window_);
+        feed_ = &feed;
         code = shot ? screenshot(feed) : play(feed);
         world_.reset();
+        feed_ = nullptr;
     }
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();

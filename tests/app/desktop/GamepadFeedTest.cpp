@@ -4,11 +4,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/InputFeed.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenLayout.h"
 #include "game/controls/DefaultInputMap.h"
 
 namespace {
@@ -134,6 +140,54 @@ TEST_F(Gamepad, StartTogglesThePause) {
     }
     EXPECT_EQ(paused, 2);
     EXPECT_EQ(resumed, 1) << "the second press resumes";
+}
+
+// Three buttons in a row and a "Back" button below them; one more behind a closed panel.
+TEST_F(Gamepad, TheDpadMovesAFocusThatAPresses) {
+    engine.service<eng::Screen>().setSize(1280, 720);
+    int pressed[5] = {};
+    const auto makeButton = [&](const char* name, glm::vec2 anchor, int slot, bool active = true) {
+        auto& object = engine.createObject(name);
+        auto& rect = object.addComponent<eng::RectTransform>();
+        rect.anchorMin = rect.anchorMax = anchor;
+        rect.sizeDelta = {160.0f, 60.0f};
+        object.addComponent<eng::Image>();
+        auto& b = object.addComponent<eng::Button>();
+        b.clicked.add(b, [&pressed, slot] { ++pressed[slot]; });
+        object.setActive(active);
+        return &object;
+    };
+    makeButton("Left", {0.25f, 0.6f}, 0);
+    eng::GameObject* middle = makeButton("Middle", {0.5f, 0.6f}, 1);
+    makeButton("Right", {0.75f, 0.6f}, 2);
+    makeButton("Back", {0.5f, 0.3f}, 3);
+    makeButton("Hidden", {0.5f, 0.9f}, 4, false);
+    const auto tap = [&](SDL_GameControllerButton b) {
+        button(b, true);
+        frame();
+        button(b, false);
+        frame();
+    };
+    frame();
+    EXPECT_FALSE(feed->focusRect()) << "no focus before the d-pad is used";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // the first button takes the focus
+    ASSERT_TRUE(feed->focusRect());
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);  // nothing further right: the focus stays
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);     // the one up there is not shown
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(pressed[2], 1) << "A presses the focused button, the rightmost";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    const std::optional<eng::ScreenRect> ring = feed->focusRect();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->center(),
+              engine.service<eng::ScreenLayout>().current().find(*middle, eng::DrawKind::Panel)->rect.center())
+        << "down to Back, then up to the nearest one above it";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(pressed[3], 1) << "B presses Back";
+    EXPECT_EQ(pressed[0] + pressed[1] + pressed[4], 0);
 }
 
 }  // namespace
