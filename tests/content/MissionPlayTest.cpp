@@ -144,4 +144,15 @@ TEST_F(MissionPlay, AMissionIsLostToBites) {
     EXPECT_EQ(storeInt(after, "UnlockedMissions"), 0);
 }
 
+TEST_F(MissionPlay, TheParkedDroneStaysWhereItWasPut) {
+    // The drone stands 7 m from the start on the slope. Without friction it slid into the
+    // boarding area and out again, and DRIVE came and went with nobody moving.
+    play(missionStart(0) + "30 dump\n", 30.2, 30);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(countLog("Player Enter"), 0);
+    EXPECT_EQ(countLog("Player Exit"), 0);
+    EXPECT_EQ(object(dumps[0], "Mission Canvas/DriveButton", "inHierarchy"), false);
+}
+
 }  // namespace
