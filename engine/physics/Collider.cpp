@@ -30,27 +30,30 @@ ColliderPose poseOf(const Transform& t) {
         ++n;
     }
     const Transform* const* chain = n > kInline ? deep.data() : inlineChain;
+    ColliderPose pose = poseUnder(nullptr, *chain[n - 1]);
+    for (int k = n - 2; k >= 0; --k) pose = poseUnder(&pose, *chain[k]);
+    return pose;
+}
+
+ColliderPose poseUnder(const ColliderPose* parent, const Transform& node) {
+    const glm::quat q = node.localRotation();
+    const glm::vec3 s = node.localScale();
+    glm::mat3 local = glm::mat3_cast(q);
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
     ColliderPose pose;
-    for (int k = n - 1; k >= 0; --k) {
-        const Transform& node = *chain[k];
-        const glm::quat q = node.localRotation();
-        const glm::vec3 s = node.localScale();
-        glm::mat3 local = glm::mat3_cast(q);
-        local[0] *= s.x;
-        local[1] *= s.y;
-        local[2] *= s.z;
-        if (k == n - 1) {  // the root: its local placement is its world placement
-            pose.linear = local;
-            pose.position = node.localPosition();
-            pose.rotation = q;
-            pose.scale = s;
-            continue;
-        }
-        pose.position += pose.linear * node.localPosition();
-        pose.linear = pose.linear * local;
-        pose.rotation = glm::normalize(pose.rotation * q);
-        pose.scale *= s;
+    if (!parent) {  // a root: its local placement is its world placement
+        pose.linear = local;
+        pose.position = node.localPosition();
+        pose.rotation = q;
+        pose.scale = s;
+        return pose;
     }
+    pose.position = parent->position + parent->linear * node.localPosition();
+    pose.linear = parent->linear * local;
+    pose.rotation = glm::normalize(parent->rotation * q);
+    pose.scale = parent->scale * s;
     return pose;
 }
 

@@ -23,5 +23,8 @@ struct ColliderPose {
 
 // Matches Transform's own position(), rotation(), lossyScale() and transformPoint().
 ColliderPose poseOf(const Transform& t);
+// The pose of `node` from its parent's (nullptr: the node is a root), worked exactly as poseOf
+// does along the chain, so a walk down a subtree gives every node the same numbers.
+ColliderPose poseUnder(const ColliderPose* parent, const Transform& node);
 
 }  // namespace eng

@@ -95,6 +95,7 @@ void Physics::attach(Collider& c) {
     c.physics_ = this;
     if (anySleeping_ && !c.isTrigger) wakeAround(boundsOf(c.synced_));
     colliders_.push_back(&c);
+    onObject_[&c.gameObject()].push_back(&c);
     listsStale_ = true;
 }
 
@@ -110,6 +111,10 @@ void Physics::detach(Collider& c) {
     c.physics_ = nullptr;
     c.body_.reset();
     if (auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) colliders_.erase(it);
+    if (auto on = onObject_.find(&c.gameObject()); on != onObject_.end()) {
+        std::erase(on->second, &c);
+        if (on->second.empty()) onObject_.erase(on);
+    }
     listsStale_ = true;
 }
 
@@ -176,7 +181,7 @@ void takeChain(const Transform& t, PoseChain& chain, int& length, std::uint64_t&
 
 }  // namespace
 
-void Physics::sync(Collider& c, bool checkBody) {
+void Physics::sync(Collider& c, bool checkBody, const ColliderPose* given) {
     const Transform& t = c.transform();
     // Which body a collider belongs to changes only when bodies come, go, are enabled or
     // disabled, or some node anywhere above it changes parent.
@@ -188,8 +193,9 @@ void Physics::sync(Collider& c, bool checkBody) {
         world_.setMoving(c.id_, true);
     }
     // A node chain that reads as it did when last taken gives the same pose: nothing to take.
-    if (!chainUnchanged(t, c.chain_, c.chainLength_, c.chainHierarchy_) || c.shapeParams() != c.syncedParams_) {
-        const ColliderPose pose = poseOf(t);
+    if (given || !chainUnchanged(t, c.chain_, c.chainLength_, c.chainHierarchy_) ||
+        c.shapeParams() != c.syncedParams_) {
+        const ColliderPose pose = given ? *given : poseOf(t);
         if (!pose.sameAs(c.syncedPose_)) {
             if (!c.moving_) {  // seen moving: from now on it lives in the index of moving colliders
                 c.moving_ = true;
@@ -212,7 +218,11 @@ void Physics::sync(Collider& c, bool checkBody) {
             }
             c.synced_ = s;
         }
-        takeChain(t, c.chain_, c.chainLength_, c.chainHierarchy_);
+        if (given) {
+            c.chainLength_ = 0;  // a walk down a subtree takes it again next time it passes
+        } else {
+            takeChain(t, c.chain_, c.chainLength_, c.chainHierarchy_);
+        }
     }
     const int layer = c.gameObject().layer();
     if (layer != c.syncedLayer_) {
@@ -260,19 +270,27 @@ void Physics::syncChangedNodes() {
         // A node under another noted node is walked with that one.
         bool under = false;
         for (const Transform* p = node->parent(); p && !under; p = p->parent()) under = p->changeNoted();
-        if (!under) syncUnder(*node);
+        if (under) continue;
+        if (const Transform* parent = node->parent()) {
+            const ColliderPose above = poseOf(*parent);
+            syncUnder(*node, &above);
+        } else {
+            syncUnder(*node, nullptr);
+        }
     }
     nodeChanges_.clear();
 }
 
-void Physics::syncUnder(Transform& node) {
-    for (const auto& component : node.gameObject().components()) {
-        auto* c = dynamic_cast<Collider*>(component.get());
-        if (!c || c->physics_ != this || c->syncedPass_ == syncPass_) continue;
-        c->syncedPass_ = syncPass_;
-        sync(*c, true);  // a new parent may bring another body
+void Physics::syncUnder(Transform& node, const ColliderPose* parentPose) {
+    const ColliderPose pose = poseUnder(parentPose, node);
+    if (auto on = onObject_.find(&node.gameObject()); on != onObject_.end()) {
+        for (Collider* c : on->second) {
+            if (c->syncedPass_ == syncPass_) continue;
+            c->syncedPass_ = syncPass_;
+            sync(*c, true, &pose);  // a new parent may bring another body
+        }
     }
-    for (Transform* child : node.children()) syncUnder(*child);
+    for (Transform* child : node.children()) syncUnder(*child, &pose);
 }
 
 void Physics::sortLists() {

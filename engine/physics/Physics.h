@@ -33,12 +33,15 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderPose.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -118,7 +121,8 @@ private:
     void attach(Rigidbody& b);
     void detach(Rigidbody& b);
     void refreshBody(Collider& c);
-    void sync(Collider& c, bool checkBody);
+    // `pose`: the node's pose when the caller has it (a walk down a subtree), else worked out.
+    void sync(Collider& c, bool checkBody, const ColliderPose* pose = nullptr);
     void prepare() {
         if (fullSync_) {
             syncTransforms();
@@ -129,7 +133,7 @@ private:
     }
     // Takes the colliders on and under the nodes noted since the last sync.
     void syncChangedNodes();
-    void syncUnder(Transform& node);
+    void syncUnder(Transform& node, const ColliderPose* parentPose);
     // Files the colliders into the body, trigger and still lists again when that changed.
     void sortLists();
     // Takes the shapes of colliders whose size fields or trigger flag changed since the last sync.
@@ -157,6 +161,9 @@ private:
     std::vector<Collider*> bodyColliders_, triggers_, statics_;
     std::vector<Collider*> movers_;  // colliders without a body that act as one (character movers)
     std::vector<Collider*> changedFields_;
+    // The attached colliders of each object, in the order they joined, for the walks down a
+    // changed subtree.
+    std::unordered_map<const GameObject*, std::vector<Collider*>> onObject_;
     bool listsStale_ = true;
     std::uint64_t listsVersion_ = 0;  // counts the filings, so a body knows whether its list is current
     std::uint64_t syncPass_ = 0;      // counts the syncs, so a collider under two noted nodes is taken once
