@@ -42,4 +42,26 @@ TEST_F(HudNavigation, NextAfterLevelZeroLoadsLevelOneWithItsBears) {
     EXPECT_EQ(storeInt(next, "Unlocked"), 1);
 }
 
+TEST_F(HudNavigation, AWonHeadShotLevelTypesItsStoryOnTheGoodJobPanel) {
+    // Levels 30 to 59 (and the challenge levels) never show the good-job text before the
+    // completion: the panel must bring it, or the story is typed where nobody sees it.
+    std::string script = "0 static GlobalScripts.CurrLevelIndex 30\n0.1 load DinoIsland\n1 click Canvas/Objective/Ok\n";
+    script += content_tests::shootAt(2, "Stag/Head") + content_tests::shootAt(8, "Bear/Head") +
+              content_tests::shootAt(14, "Zebra/Head/Brain Prefeb");
+    for (int t = 17; t <= 29; ++t) script += std::to_string(t) + " dump\n";
+    play(script, 29.5);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    int typing = 0;
+    for (const auto& d : dumps) {
+        if (object(d, "Canvas/GoodJobPanel", "inHierarchy") != true) continue;
+        ++typing;
+        EXPECT_EQ(object(d, "Canvas/GoodJob", "inHierarchy"), true) << d.at("t");
+        const std::string typed = object(d, "Canvas/GoodJob", "text").get<std::string>();
+        EXPECT_EQ(std::string("Great hunting! The island is safer now.").rfind(typed, 0), 0u) << typed;
+    }
+    EXPECT_GE(typing, 2) << "the story takes about 5 s to type";
+    EXPECT_EQ(object(dumps.back(), "Canvas/Success", "inHierarchy"), true);
+    EXPECT_EQ(object(dumps.back(), "Canvas/GoodJobPanel", "inHierarchy"), false);
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(HuntLevelZero, EachStagFallsToOneBodyShotWhichPaysAndShowsItsLabel) {
     EXPECT_EQ(object(dumps[0], "Canvas/Hunted", "text"), "1/2");
     EXPECT_EQ(storeInt(dumps[0], "Coins"), 50);
     EXPECT_EQ(object(dumps[0], "Canvas/HitText/Body", "inHierarchy"), true);
+    EXPECT_EQ(object(dumps[0], "Canvas/HitText/Body", "text"), "BODY SHOT") << "the label names its zone";
     EXPECT_EQ(object(dumps[0], "Canvas/ScoreText", "text"), "$50");
     EXPECT_EQ(dumps[0].at("timeScale"), 1.0) << "normal time once the bullet is gone";
     EXPECT_EQ(storeInt(dumps[1], "Coins"), 100);
