@@ -236,6 +236,7 @@ void Autopilot::island() {
         return;
     }
     if (screen_.shown("Canvas/GoodJob") || screen_.shown("Canvas/GoodJobPanel")) return;
+    screen_.text("Canvas/Clock");  // a glance at the clock: the summary gives it as last read
     hunt();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@
 #include "engine/store/StoreService.h"
 #include "engine/ui/ScreenAudit.h"
 #include "engine/ui/ScreenLayout.h"
+#include "engine/ui/ScreenListing.h"
 #include "game/controls/DefaultInputMap.h"
 #include "game/menus/screens/MenuPanels.h"
 #include "game/menus/settings/PlayerOptions.h"
@@ -62,6 +64,7 @@ struct PlayOptions {
     std::vector<std::string> screenshot;  // SECONDS PATH
     double bench = 0.0;
     bool auditScreens = false;
+    std::string screenList;  // with --screenshot: the layout's list of the shot's frame, as JSON
 };
 
 // Frame time split, summed over the measured frames.
@@ -175,6 +178,14 @@ int Player::screenshot(InputFeed& feed) {
     if (!writeScreenshot(options_.screenshot[1], window_.width(), window_.height(), error)) {
         std::cerr << "sniper play: " << error << '\n';
         return 2;
+    }
+    if (!options_.screenList.empty()) {
+        std::ofstream list(options_.screenList);
+        list << eng::screenListing(engine_.service<eng::ScreenLayout>().current()).dump(1) << '\n';
+        if (!list) {
+            std::cerr << "sniper play: cannot write the screen list to " << options_.screenList << '\n';
+            return 2;
+        }
     }
     return 0;
 }
@@ -318,6 +329,8 @@ void addPlayCommand(CLI::App& cli, int& exitCode) {
     cmd->add_flag("--invert-look", options->invertLook, "Mouse up looks down (whatever the saved option)");
     cmd->add_flag("--audit-screens", options->auditScreens,
                   "Report each presentation fault of the screen layout once; exit 1 when any");
+    cmd->add_option("--screen-list", options->screenList,
+                    "With --screenshot: also write the screen layout's list of that frame as JSON");
     cmd->add_flag("--developer", DeveloperOnly::shown, "Show the developer buttons (ads, test scene) in the menus");
     cmd->add_option("--version-url", MDownload::addressGiven,
                     "Address of the remote version document (the content's own when not given)");

@@ -14,6 +14,8 @@
 // --screenshot: runs SECONDS of frames of 1/60 s (the scenario script of --input playing
 //   as in `sniper run`), draws the last one, writes it to PATH as a PNG and exits; the window
 //   stays hidden. The same arguments give the same picture on the same renderer.
+// --screen-list PATH (with --screenshot): also writes the screen layout's list of that frame as
+//   JSON (engine/ui/ScreenListing.h): what the picture shows, where, and whether it reads.
 // --bench: plays SECONDS of real time without waiting for the display and prints frames per
 //   second and the split of a frame (game update, draw submission, GPU finish).
 // --audit-screens: checks every frame's screen layout (engine/ui/ScreenAudit.h) and logs each
