@@ -68,34 +68,38 @@ void main() { gl_Position = vec4(aPos, -1.0, 1.0); }
 )";
 
 // The sky: a gradient from the horizon to the zenith and the sun's disc, behind everything.
+// The sky: a gradient from the horizon to the zenith with a glow around the sun, worked out at
+// the corners of a coarse screen grid and blended between them (a software rasteriser shades
+// every sky pixel, so the pixels only interpolate). The sun's disc is a ball in the sky layer.
+constexpr int kSkyColumns = 16, kSkyRows = 12;
 const char* kSkyVertexShader = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* kSkyFragmentShader = R"(#version 330 core
-in vec2 vNdc;
 uniform mat4 uInverse;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSun;
 uniform vec3 uToSun;
-out vec4 outColor;
+out vec3 vColor;
+const int kColumns = 16;
+const int kRows = 12;
 void main() {
-    vec4 a = uInverse * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverse * vec4(vNdc, 1.0, 1.0);
+    int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
+    ivec2 offsets[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+    ivec2 cell = ivec2(quad % kColumns, quad / kColumns) + offsets[corner];
+    vec2 ndc = vec2(cell) / vec2(kColumns, kRows) * 2.0 - 1.0;
+    vec4 a = uInverse * vec4(ndc, -1.0, 1.0);
+    vec4 b = uInverse * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    float up = clamp(dir.y, 0.0, 1.0);
-    vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
-    float s = max(dot(dir, uToSun), 0.0);
-    c = mix(c, uSun, 0.35 * pow(s, 24.0));
-    if (s > 0.9993) c = vec3(1.0, 0.98, 0.9);
-    outColor = vec4(c, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(clamp(dir.y, 0.0, 1.0), 0.55));
+    c = mix(c, uSun, 0.35 * pow(max(dot(dir, uToSun), 0.0), 24.0));
+    vColor = c;
+    gl_Position = vec4(ndc, 0.0, 1.0);
 }
+)";
+
+const char* kSkyFragmentShader = R"(#version 330 core
+in vec3 vColor;
+out vec4 outColor;
+void main() { outColor = vec4(vColor, 1.0); }
 )";
 
 const char* kTintFragmentShader = R"(#version 330 core
@@ -259,7 +263,7 @@ WorldRenderer::WorldRenderer() {
     box_ = makeMesh(cubeData());
     cylinder_ = makeMesh(roundData(10, 1.0f));
     cone_ = makeMesh(roundData(9, 0.0f));
-    sphere_ = makeMesh(sphereData(6, 10));
+    sphere_ = makeMesh(sphereData(5, 8));
     std::vector<float> quad;
     outward(quad, {-.5f, 0, -.5f}, {-.5f, 0, .5f}, {.5f, 0, .5f}, {0, -1, 0});
     outward(quad, {-.5f, 0, -.5f}, {.5f, 0, .5f}, {.5f, 0, -.5f}, {0, -1, 0});
@@ -378,7 +382,7 @@ void WorldRenderer::drawSky(const WorldFrame& frame) {
     glUniform3fv(glGetUniformLocation(skyProgram_, "uSun"), 1, glm::value_ptr(l.sun));
     glUniform3fv(glGetUniformLocation(skyProgram_, "uToSun"), 1, glm::value_ptr(l.toSun));
     glBindVertexArray(tintVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyColumns * kSkyRows);
 }
 
 void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
@@ -389,15 +393,6 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!frame.view.hasCamera) return;
     if (frame.glass) maskOutside(*frame.glass, width, height);
-    if (frame.view.fog && frame.light.sky) {
-        // the gradient where the black surround left the depth untouched
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDepthMask(GL_FALSE);
-        drawSky(frame);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
-    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // the engine's left-handed view flips the winding; shapes are closed anyway
@@ -408,13 +403,6 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
     glUniform3fv(sunColor_, 1, glm::value_ptr(frame.light.color));
     glUniform1f(ambient_, frame.light.ambient);
     const glm::vec2 noFog(1e30f, 2e30f);
-    // The sky layer: clouds far beyond the draw distance, behind everything drawn after them.
-    if (frame.clouds.size() > 0) {
-        glDepthMask(GL_FALSE);
-        setPass(frame.skyProjection * frame.view.view, frame.view.eye, noFog, true);
-        drawShapes(frame.clouds);
-        glDepthMask(GL_TRUE);
-    }
     const glm::mat4 viewProjection = frame.view.projection * frame.view.view;
     const glm::vec2 fog = frame.view.fog ? glm::vec2(frame.view.farPlane * 0.35f, frame.view.farPlane) : noFog;
     setPass(viewProjection, frame.view.eye, fog, false);
@@ -432,6 +420,20 @@ void WorldRenderer::draw(const WorldFrame& frame, int width, int height) {
         waters.push_back({glm::scale(glm::translate(glm::mat4(1.0f), w.center), {w.size.x, 1.0f, w.size.y}), w.color});
     }
     drawInstanced(quad_, waters);
+    // The sky only where nothing was drawn (nor masked): at the far depth, the gradient and then
+    // the clouds, far beyond the draw distance; no sky pixel is shaded twice.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(1.0, 1.0);
+    if (frame.view.fog && frame.light.sky) drawSky(frame);
+    if (frame.clouds.size() > 0) {
+        glUseProgram(program_);
+        setPass(frame.skyProjection * frame.view.view, frame.view.eye, noFog, true);
+        drawShapes(frame.clouds);
+    }
+    glDepthRange(0.0, 1.0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     drawTint(frame.view.tint);
     // After the tint: what the thermal view shows in its own colours.
     if (frame.seeThrough.size() + frame.markers.size() > 0) {

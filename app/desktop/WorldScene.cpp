@@ -414,6 +414,10 @@ WorldFrame collectWorld(const eng::Engine& engine, float aspect, float drawDista
         frame.light.zenith = glm::vec3(skies.front()->zenith);
         frame.light.horizon = glm::vec3(skies.front()->horizon);
         frame.light.sun = glm::vec3(skies.front()->sun);
+        // the sun's disc, far out in the sky layer along the light
+        const glm::vec3 at = frame.view.eye + frame.light.toSun * 4000.0f;
+        frame.clouds.spheres.push_back(
+            {glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(70.0f)), glm::vec4(1.0f, 0.97f, 0.88f, 1.0f)});
     }
     Materials materials;
     for (const eng::Material* m : engine.findObjectsOfType<eng::Material>()) materials.emplace(m->materialName(), m);

@@ -58,10 +58,12 @@ Mesh birch() {
 }
 
 Mesh rock() {
+    // a boulder of a few turned blocks: a dozen triangles each
     Mesh m;
-    m.add(Primitive::Sphere, at({0, 0.45f, 0}, {0.5f, 0.55f, 0.5f}), kStone);
-    m.add(Primitive::Sphere, at({0.22f, 0.3f, 0.15f}, {0.3f, 0.3f, 0.32f}), kStone * glm::vec4(0.9f, 0.9f, 0.9f, 1));
-    m.add(Primitive::Sphere, at({-0.05f, 0.8f, -0.05f}, {0.3f, 0.15f, 0.3f}), kMoss);
+    m.add(Primitive::Box, glm::rotate(at({0, 0.4f, 0}, {0.9f, 0.8f, 0.85f}), 0.4f, {0.3f, 1.0f, 0.2f}), kStone);
+    m.add(Primitive::Box, glm::rotate(at({0.15f, 0.25f, 0.1f}, {0.7f, 0.5f, 0.75f}), -0.5f, {0.2f, 1.0f, -0.3f}),
+          kStone * glm::vec4(0.9f, 0.9f, 0.9f, 1));
+    m.add(Primitive::Box, glm::rotate(at({-0.05f, 0.78f, 0.0f}, {0.5f, 0.2f, 0.5f}), 0.8f, {0, 1, 0}), kMoss);
     return m;
 }
 
