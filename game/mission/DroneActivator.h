@@ -14,10 +14,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
-#include "game/state/SkippedRefs.h"
 
 class DroneFlightController;
 class TimeManager;
@@ -47,5 +47,5 @@ private:
     void SetDriving(bool driving);
     void SetEnabled(const eng::Ref<eng::BoxCollider>& collider, bool on, const char* field);
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

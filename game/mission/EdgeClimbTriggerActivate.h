@@ -2,8 +2,8 @@
 // Switches on a further trigger collider when anything enters its own trigger (no tag test).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/state/SkippedRefs.h"
 
 class EdgeClimbTriggerActivate : public eng::Component {
 public:
@@ -12,5 +12,5 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

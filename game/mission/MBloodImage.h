@@ -6,8 +6,8 @@
 // flash shows finds the object already active, so the 3 s are not restarted.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/state/SkippedRefs.h"
 
 class MBloodImage : public eng::Component {
 public:
@@ -17,5 +17,5 @@ public:
     void DisableAfterTime();
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

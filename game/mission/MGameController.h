@@ -26,11 +26,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/mission/OwnedEvent.h"
 #include "game/mission/kit/WaterRenderer.h"
-#include "game/state/SkippedRefs.h"
 
 class DroneActivator;
 class MObjectiveDialog;
@@ -93,5 +93,5 @@ private:
     enum class Outcome { None, Completed, Failed };
     Outcome outcome_ = Outcome::None;  // of the mission activated last
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -21,7 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/state/SkippedRefs.h"
+#include "engine/core/SkippedRefs.h"
 
 class MIslandMode : public eng::Component {
 public:
@@ -41,5 +41,5 @@ private:
     void SetAll(const std::vector<eng::Ref<eng::GameObject>>& objects, bool shown, const char* field);
     void ShowChosenRifle();
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

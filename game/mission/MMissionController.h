@@ -18,8 +18,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
-#include "game/state/SkippedRefs.h"
 
 class MMissionController : public eng::Component {
 public:
@@ -45,5 +45,5 @@ private:
     void PlaceAtSpawnPoints();
 
     std::vector<eng::Ref<eng::GameObject>> spawnedObj;
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

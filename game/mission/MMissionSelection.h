@@ -13,9 +13,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/state/SkippedRefs.h"
 
 class MMissionSelection : public eng::Component {
 public:
@@ -31,5 +31,5 @@ public:
 private:
     void FitSelector();
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

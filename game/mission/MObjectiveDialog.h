@@ -13,8 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/state/SkippedRefs.h"
 
 class MObjectiveDialog : public eng::Component {
 public:
@@ -32,5 +32,5 @@ private:
 
     std::vector<std::string> CharText;  // the statement's characters
     std::string statement;              // what has been typed so far
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -13,8 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Image.h"
-#include "game/state/SkippedRefs.h"
 
 class MPlayerHealth : public eng::Component {
 public:
@@ -35,5 +35,5 @@ private:
     void PlayRandom(const std::vector<eng::AudioClip>& clips);
 
     float tempHealth = 100.0f;  // health when last activated: the bar's denominator
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

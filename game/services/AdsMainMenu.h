@@ -12,9 +12,9 @@
 // The advertising service is called directly; without one each call is one log line.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/ListenerToken.h"
 #include "engine/ui/Text.h"
-#include "game/state/SkippedRefs.h"
 
 class AdsMainMenu : public eng::Component {
 public:
@@ -32,5 +32,5 @@ public:
 
 private:
     eng::ListenerToken subscription_;
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

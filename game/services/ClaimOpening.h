@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/state/SkippedRefs.h"
+#include "engine/core/SkippedRefs.h"
 
 class ClaimOpening : public eng::Component {
 public:
@@ -23,5 +23,5 @@ public:
     static bool claimDue();
 
 private:
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

@@ -18,8 +18,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/state/SkippedRefs.h"
 
 class Mydailyreward : public eng::Component {
 public:
@@ -81,5 +81,5 @@ private:
     void tintCell(int day, bool green);
     void showMark(int day);
 
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

@@ -4,8 +4,8 @@
 // ask. A count already at the largest 32-bit value stays there.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/services/RatingPrompt.h"
-#include "game/state/SkippedRefs.h"
 
 class RatingManager : public eng::Component {
 public:
@@ -14,5 +14,5 @@ public:
     void Start() override;
 
 private:
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

@@ -7,8 +7,8 @@
 //                        refreshes its balance line (MMainMenu.UpdateEarning)
 // Every completed video pays once per active RewardedVideo; nothing else pays.
 #include "engine/core/Component.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/ListenerToken.h"
-#include "game/state/SkippedRefs.h"
 
 class RewardedVideo : public eng::Component {
 public:
@@ -24,5 +24,5 @@ private:
     void refreshMenuBalance();
 
     eng::ListenerToken subscription_;
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

@@ -16,8 +16,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/state/SkippedRefs.h"
 
 class rewardtimecalculator : public eng::Component {
 public:
@@ -36,5 +36,5 @@ private:
     std::string nowText() const;
     void endWait();
 
-    SkippedRefs skips_;
+    eng::SkippedRefs skips_;
 };

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/state/SkippedRefs.h"
 
 class AutoType : public eng::Component {
 public:
@@ -22,5 +22,5 @@ public:
 
 private:
     std::string message;
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

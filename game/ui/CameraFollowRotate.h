@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
-#include "game/state/SkippedRefs.h"
 
 enum class OffsetSpace { Self = 0, World = 1 };  // content: 0 the target's local space, 1 world
 
@@ -22,5 +22,5 @@ public:
     void LateUpdate() override;
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -4,8 +4,8 @@
 // kept). The threshold is compared in double precision, the reset value is the float -815.13.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
-#include "game/state/SkippedRefs.h"
 
 class CloudMovement : public eng::Component {
 public:
@@ -18,5 +18,5 @@ public:
 private:
     static void WrapAround(eng::Transform& cloud);
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/state/SkippedRefs.h"
+#include "engine/core/SkippedRefs.h"
 
 class EnableAfterTime : public eng::Component {
 public:
@@ -13,5 +13,5 @@ public:
     void EnableIT();
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

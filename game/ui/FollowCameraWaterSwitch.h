@@ -4,7 +4,7 @@
 // listener takes over); when it goes inactive both switch back. Outside a mission scene (no
 // MGameController.Instance) it does nothing but name the missing controller in the log once.
 #include "engine/core/Component.h"
-#include "game/state/SkippedRefs.h"
+#include "engine/core/SkippedRefs.h"
 
 class MGameController;
 
@@ -17,5 +17,5 @@ private:
     void SetMainListener(bool on);
     MGameController* Controller();
 
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -3,8 +3,8 @@
 // taken at first start from MGameController.Instance's player; without one it stays still.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
-#include "game/state/SkippedRefs.h"
 
 class LookAtPlayer : public eng::Component {
 public:
@@ -14,5 +14,5 @@ public:
     void Update() override;
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -2,8 +2,8 @@
 // A bar that fills from empty to full in 12 s of scaled game time and stays full.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Image.h"
-#include "game/state/SkippedRefs.h"
 
 class fillerimg : public eng::Component {
 public:
@@ -12,5 +12,5 @@ public:
     void Update() override;
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Image.h"
-#include "game/state/SkippedRefs.h"
 
 class fillimage : public eng::Component {
 public:
@@ -18,5 +18,5 @@ public:
     void Update() override;
 
 private:
-    SkippedRefs skipped_;
+    eng::SkippedRefs skipped_;
 };

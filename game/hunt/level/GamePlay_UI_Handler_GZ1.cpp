@@ -75,7 +75,7 @@ void GamePlay_UI_Handler_GZ1::Awake() {
 }
 
 void GamePlay_UI_Handler_GZ1::show(const eng::Ref<eng::GameObject>& object, bool active, std::string_view field) {
-    if (eng::GameObject* o = missing_.need(object, field, log())) o->setActive(active);
+    if (eng::GameObject* o = missing_.need(*this, object, field)) o->setActive(active);
 }
 
 void GamePlay_UI_Handler_GZ1::showRifle() {
@@ -106,15 +106,15 @@ void GamePlay_UI_Handler_GZ1::Update() {
                                       kills.size());
         missingTargetLogged_ = true;
     }
-    if (eng::Text* hunted = missing_.need(HuntedAnimal, "HuntedAnimal", log())) {
+    if (eng::Text* hunted = missing_.need(*this, HuntedAnimal, "HuntedAnimal")) {
         hunted->text = std::to_string(HuntLinks::killedAnimal()) + "/" + std::to_string(target < 0 ? 0 : target);
     }
-    if (eng::Text* cash = missing_.need(Cash, "Cash", log())) {
+    if (eng::Text* cash = missing_.need(*this, Cash, "Cash")) {
         cash->text = "$ " + std::to_string(eng::Prefs::getInt(StoreKeys::Coins));
     }
     if (!loading) return;
     // Without its bar the restart still happens, at once.
-    eng::Image* bar = missing_.need(loadingimage, "loadingimage", log());
+    eng::Image* bar = missing_.need(*this, loadingimage, "loadingimage");
     if (bar) bar->setFillAmount(bar->fillAmount() + time().deltaTime() / 10.0f);
     if (!bar || bar->fillAmount() >= 1.0f) {
         loading = false;
@@ -128,7 +128,7 @@ void GamePlay_UI_Handler_GZ1::OnObjectiveOk() {
     GlobalScripts::timeOver = false;
     show(ObjectivePanel, false, "ObjectivePanel");
     if (eng::Prefs::getInt(StoreKeys::Tutorial) == 0) {
-        if (TutorialHandler* tutorial = missing_.need(TutorialHandler::instsnce, "TutorialHandler", log())) {
+        if (TutorialHandler* tutorial = missing_.need(*this, TutorialHandler::instsnce, "TutorialHandler")) {
             tutorial->startRoutine("Tutorialss");
         }
     }
@@ -202,6 +202,6 @@ void GamePlay_UI_Handler_GZ1::Button_Click() {
     if (auto* source = click ? click->getComponent<eng::AudioSource>() : nullptr) {
         source->Play();
     } else {
-        missing_.report("\"Button Click\" audio source", log());
+        missing_.report(*this, "\"Button Click\" audio source");
     }
 }

@@ -27,9 +27,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hunt/level/kit/MissingRefs.h"
 #include "game/weapon/ballistics/bulletRayHit.h"
 
 class GamePlay_UI_Handler_GZ1 : public eng::Component {
@@ -130,5 +130,5 @@ private:
     bool failureScheduled_ = false;
     bool failureShown_ = false;
     bool missingTargetLogged_ = false;
-    MissingRefs missing_{"GamePlay_UI_Handler_GZ1"};
+    eng::SkippedRefs missing_{"GamePlay_UI_Handler_GZ1"};
 };

@@ -53,7 +53,7 @@ void GamePlay_UI_Handler_GZ1::Complete_level() {
         won ? scheduleSuccess() : scheduleFailure();
     } else if (index <= 29) {
         stopClock();
-        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log()))
+        if (eng::Text* goodJob = missing_.need(*this, GoodJobText, "GoodJobText"))
             goodJob->gameObject().setActive(true);
         scheduleSuccess();
     } else {
@@ -93,12 +93,12 @@ void GamePlay_UI_Handler_GZ1::Level_Completed() {
 eng::Routine GamePlay_UI_Handler_GZ1::success_delay() {
     show(GoodJobPanel, true, "GoodJobPanel");
     for (char c : story) {
-        if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) goodJob->text += c;
+        if (eng::Text* goodJob = missing_.need(*this, GoodJobText, "GoodJobText")) goodJob->text += c;
         ++i;
         co_await eng::WaitForSecondsRealtime(0.125);
     }
     if (static_cast<std::size_t>(i) != story.size()) co_return;
-    if (eng::Text* goodJob = missing_.need(GoodJobText, "GoodJobText", log())) {
+    if (eng::Text* goodJob = missing_.need(*this, GoodJobText, "GoodJobText")) {
         goodJob->gameObject().setActive(false);
         goodJob->text.clear();
     }

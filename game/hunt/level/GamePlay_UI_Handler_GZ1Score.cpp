@@ -34,7 +34,7 @@ void GamePlay_UI_Handler_GZ1::ShowZoneScore(const bulletRayHit::ZoneScore& row, 
 
 eng::Routine GamePlay_UI_Handler_GZ1::text_off() {
     co_await eng::WaitForSecondsRealtime(1.5);
-    if (eng::GameObject* labels = missing_.need(hitText, "hitText", log())) {
+    if (eng::GameObject* labels = missing_.need(*this, hitText, "hitText")) {
         labels->setActive(false);
         for (int k = 0; k < kZoneLabels; ++k) {
             if (eng::Transform* label = labels->transform().child(static_cast<std::size_t>(k))) {

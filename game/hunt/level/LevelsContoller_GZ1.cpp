@@ -54,20 +54,20 @@ void LevelsContoller_GZ1::Start() {
     const float limit = HuntLevelRules::entry(TimeCount, level, 300.0f, log(), "LevelsContoller_GZ1.TimeCount");
     log().write("LevelIndex   " + std::to_string(level));
     log().write(HuntLevelRules::numberText(limit));
-    if (Timer* timer = missing_.need(Timer::timemanager, "Timer", log())) timer->time = limit;
+    if (Timer* timer = missing_.need(*this, Timer::timemanager, "Timer")) timer->time = limit;
     AssignedTarget_RandomPostion(0);
     AssignedPlayer_RandomPostion(0);
     Target_Instantiater();
 }
 
 void LevelsContoller_GZ1::AssignedTarget_RandomPostion(int /*TempIndex*/) {
-    if (!Targets_Root) missing_.report("Targets_Root", log());
+    if (!Targets_Root) missing_.report(*this, "Targets_Root");
     RandomPostions = childrenOf(Targets_Root);
     isallocated.assign(RandomPostions.size(), 0);
 }
 
 void LevelsContoller_GZ1::AssignedPlayer_RandomPostion(int /*TempIndex*/) {
-    if (!Player_Root) missing_.report("Player_Root", log());
+    if (!Player_Root) missing_.report(*this, "Player_Root");
     PlayerPostions = childrenOf(Player_Root);
 }
 
@@ -88,7 +88,7 @@ void LevelsContoller_GZ1::EnemyGenerator(int animalCount) {
     eng::Transform* templ =
         TargetsObject ? TargetsObject->transform().child(static_cast<std::size_t>(templateIndex)) : nullptr;
     if (!templ) {
-        missing_.report("animal template " + std::to_string(templateIndex) + " (a child of TargetsObject)", log());
+        missing_.report(*this, "animal template " + std::to_string(templateIndex) + " (a child of TargetsObject)");
         return;
     }
     const int slot = SpawnDraw::take(random(), isallocated, level <= 4 ? 4 : static_cast<int>(isallocated.size()));

@@ -11,9 +11,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/hunt/level/kit/MissingRefs.h"
 
 class LevelsContoller_GZ1 : public eng::Component {
 public:
@@ -70,5 +70,5 @@ private:
     bool spawnPointsFull() const;
 
     bool spawnLimitLogged_ = false;
-    MissingRefs missing_{"LevelsContoller_GZ1"};
+    eng::SkippedRefs missing_{"LevelsContoller_GZ1"};
 };

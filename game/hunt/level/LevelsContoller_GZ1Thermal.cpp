@@ -44,7 +44,7 @@ void LevelsContoller_GZ1::Infra_Active(eng::Button& btn) {
     eng::Prefs::setInt(StoreKeys::Pressed, 1);
     isInfrared = true;
     Infrared();
-    if (eng::Image* bar = missing_.need(infraimg, "infraimg", log())) bar->setFillAmount(1.0f);
+    if (eng::Image* bar = missing_.need(*this, infraimg, "infraimg")) bar->setFillAmount(1.0f);
 }
 
 void LevelsContoller_GZ1::Infra_ActiveAt(const std::string& buttonPath) {
@@ -120,7 +120,7 @@ void LevelsContoller_GZ1::Update() {
     if (isInfrared) {
         const float dt = time().deltaTime();
         infraTime -= dt;
-        if (eng::Image* bar = missing_.need(infraimg, "infraimg", log())) {
+        if (eng::Image* bar = missing_.need(*this, infraimg, "infraimg")) {
             bar->setFillAmount(bar->fillAmount() - dt / kThermalSeconds);
         }
     }

@@ -24,16 +24,16 @@ void Timer::Update() {
         minutes = std::to_string(static_cast<int>(time) / 60);
         // "f0": the seconds rounded to a whole number.
         seconds = std::to_string(static_cast<long>(std::lround(std::fmod(time, 60.0f))));
-        eng::Text* text = missing_.need(timerText, "timerText", log());
+        eng::Text* text = missing_.need(*this, timerText, "timerText");
         if (text) text->text = minutes + ":" + seconds;
         time -= eng::Component::time().deltaTime();
         if (time < kRedBelowSeconds && text) text->color = {1.0f, 0.0f, 0.0f, 1.0f};
     }
     if (time <= 0.0f && !GlobalScripts::timeOver) {
         GlobalScripts::timeOver = true;
-        if (eng::GameObject* timeup = missing_.need(Timeup, "Timeup", log())) timeup->setActive(true);
+        if (eng::GameObject* timeup = missing_.need(*this, Timeup, "Timeup")) timeup->setActive(true);
         if (GamePlay_UI_Handler_GZ1* hud =
-                missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
+                missing_.need(*this, GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1")) {
             hud->Level_Failed();
         }
     }

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/hunt/level/kit/MissingRefs.h"
 
 class Timer : public eng::Component {
 public:
@@ -25,5 +25,5 @@ public:
     void Update() override;
 
 private:
-    MissingRefs missing_{"Timer"};
+    eng::SkippedRefs missing_{"Timer"};
 };

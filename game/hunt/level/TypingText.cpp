@@ -84,11 +84,11 @@ void TypingText::Start() {
     if (index < 0 || index >= HuntLevelRules::kLevelCount) return;
     int kills = 0;
     if (GamePlay_UI_Handler_GZ1* hud =
-            missing_.need(GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1", log())) {
+            missing_.need(*this, GamePlay_UI_Handler_GZ1::instance, "GamePlay_UI_Handler_GZ1")) {
         kills = HuntLevelRules::entry(hud->kills, index, 0, log(), "GamePlay_UI_Handler_GZ1.kills");
     }
     float limit = 0.0f;
-    if (LevelsContoller_GZ1* controller = missing_.need(LevelsContoller_GZ1::instance, "LevelsContoller_GZ1", log())) {
+    if (LevelsContoller_GZ1* controller = missing_.need(*this, LevelsContoller_GZ1::instance, "LevelsContoller_GZ1")) {
         limit = HuntLevelRules::entry(controller->TimeCount, index, 0.0f, log(), "LevelsContoller_GZ1.TimeCount");
     }
     ShowDlgBar(objectiveFor(index, Game_Controller_GZ1::challenge, kills, limit));
@@ -98,7 +98,7 @@ void TypingText::ShowDlgBar(const std::string& text) {
     time().setTimeScale(1.0f);
     CharText.assign(text.begin(), text.end());
     Complete_Text.clear();
-    if (eng::Text* dialog = missing_.need(DlgBar_Text, "DlgBar_Text", log())) {
+    if (eng::Text* dialog = missing_.need(*this, DlgBar_Text, "DlgBar_Text")) {
         dialog->text.clear();
         dialog->setEnabled(true);
     }

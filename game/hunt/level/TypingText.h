@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/ui/Text.h"
-#include "game/hunt/level/kit/MissingRefs.h"
 
 class TypingText : public eng::Component {
 public:
@@ -27,5 +27,5 @@ public:
     eng::Routine typeText();
 
 private:
-    MissingRefs missing_{"TypingText"};
+    eng::SkippedRefs missing_{"TypingText"};
 };

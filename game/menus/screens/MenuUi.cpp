@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 
@@ -10,7 +11,7 @@ std::string MenuUi::where(const eng::Component& owner) {
 }
 
 void MenuUi::skipped(const eng::Component& owner, std::string_view what) {
-    owner.log().write(where(owner) + ": " + std::string(what) + "; skipped");
+    owner.log().error(eng::SkippedRefs::line(owner, std::string(what) + "; skipped"));
 }
 
 void MenuUi::show(const eng::Component& owner, const eng::Ref<eng::GameObject>& object, bool shown,

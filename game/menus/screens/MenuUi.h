@@ -1,7 +1,8 @@
 #pragma once
 // Small steps every menu screen takes on the objects its content hands it. A missing object,
-// text or array entry is skipped with one log line naming the component, its object and the
-// field ("MainMenuScript_GZ1 on 'Canvas/Menu': MainMenuPanel is missing; skipped").
+// text or array entry is skipped with one error line naming the component, its object and the
+// field ("MainMenuScript_GZ1 on 'Canvas/Menu': MainMenuPanel is missing; skipped", the form of
+// eng::SkippedRefs). A menu meets its gaps on taps, not every frame: each meeting is said.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -67,7 +67,7 @@ void Gun::returnToNormalTime() {
     if (auto* manager = time.get()) {
         manager->DoSlowotion(1.0f, 1.0f);
     } else {
-        reportOnce(saidNoTime_, "has no time manager ('time'): slow motion is not ended");
+        reportOnce("NoTime", "has no time manager ('time'): slow motion is not ended");
     }
 }
 
@@ -93,7 +93,7 @@ void Gun::easeZoom() {
     }
     if (ZoomFOVLists.empty()) return;
     if (IndexZoom < 0 || static_cast<std::size_t>(IndexZoom) >= ZoomFOVLists.size()) {
-        reportOnce(saidZoomIndex_, "IndexZoom " + std::to_string(IndexZoom) + " is outside ZoomFOVLists");
+        reportOnce("ZoomIndex", "IndexZoom " + std::to_string(IndexZoom) + " is outside ZoomFOVLists");
         return;
     }
     const float level = ZoomFOVLists[static_cast<std::size_t>(IndexZoom)];
@@ -144,8 +144,7 @@ void Gun::playOneShot(const eng::AudioClip& clip) {
 }
 
 void Gun::missing(const std::string& field, const char* effect) {
-    if (!saidMissing_.insert(field).second) return;
-    log().error("Gun on '" + gameObject().name() + "' has no " + field + ": " + effect);
+    said_.say(*this, "has no " + field + ": " + effect, field);
 }
 
 eng::Camera* Gun::bulletCamera() { return followCam.get(); }
@@ -156,10 +155,6 @@ void Gun::bulletGone() {
     tempChk = false;
 }
 
-void Gun::reportOnce(bool& said, const std::string& what) {
-    if (said) return;
-    said = true;
-    log().error("Gun on '" + gameObject().name() + "' " + what);
-}
+void Gun::reportOnce(const char* key, const std::string& what) { said_.say(*this, what, key); }
 
 float Gun::now() const { return static_cast<float>(clock().time()); }

@@ -40,7 +40,6 @@
 // By name (scene controls, scenario scripts) OffsetAdjust takes its 2D vector as text,
 // "x y" or "(x, y)".
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +52,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SkippedRefs.h"
 #include "engine/core/Transform.h"
 #include "game/weapon/ballistics/bulletRayHit.h"
 
@@ -183,7 +183,8 @@ private:
     void glideFollowCam(eng::Transform& point);
     void showScopeView(bool scoped);
     void playOneShot(const eng::AudioClip& clip);
-    void reportOnce(bool& said, const std::string& what);
+    // One log line the first time for `key`: "Gun on 'PATH': WHAT".
+    void reportOnce(const char* key, const std::string& what);
     // One log line per empty reference the first time it is needed: "has no <field>: <effect>".
     void missing(const std::string& field, const char* effect);
     void slowMotion(float timeValue, float duration);
@@ -191,7 +192,5 @@ private:
     float now() const;
 
     std::uint64_t glide_ = 0;  // the follow camera's glide toward "point2", replaced each frame
-    bool saidNoCamera_ = false, saidNoTime_ = false, saidZoomIndex_ = false;
-    bool saidOverlay_ = false, saidSlider_ = false, saidBoltClip_ = false, saidNoFlight_ = false;
-    std::set<std::string> saidMissing_;
+    eng::SkippedRefs said_;
 };

@@ -59,7 +59,7 @@ void Gun::spawnBullet() {
     follow::followChk = aim && aim->color == kLockGreen;
     eng::Camera* camera = NormalCamera.get();
     if (!camera) {
-        reportOnce(saidNoCamera_, "has no NormalCamera: no bullet is spawned");
+        reportOnce("NoCamera", "has no NormalCamera: no bullet is spawned");
         return;
     }
     // The centre pixel, a whole one (halves rounded down), as the screen's centre has always been found.
@@ -92,7 +92,7 @@ void Gun::bulletOn() {
     if (eng::Component* flight = latest->getComponent("BulletFlight")) {
         flight->setEnabled(true);
     } else {
-        reportOnce(saidNoFlight_, "spawned a bullet without BulletFlight");
+        reportOnce("NoFlight", "spawned a bullet without BulletFlight");
     }
 }
 
@@ -149,7 +149,7 @@ void Gun::stateBolt(eng::Animation& animation) {
     const eng::AnimationState* bolt = animation.state(BoltPose);
     // A rifle without its bolt clip would never chamber a cartridge again: chamber at once.
     const float progress = bolt ? bolt->normalizedTime() : 1.0f;
-    if (!bolt) reportOnce(saidBoltClip_, "has no bolt clip '" + BoltPose + "': the bolt is worked at once");
+    if (!bolt) reportOnce("BoltClip", "has no bolt clip '" + BoltPose + "': the bolt is worked at once");
     if (progress > BoltTime && !boltout && Shell && ShellSpawn) {
         ejectShell();
         boltout = true;

@@ -53,7 +53,7 @@ eng::Image* Gun::chosenOverlay() {
     const int number = MGameManager::Instance().MissionNumber;
     const auto index = static_cast<std::size_t>(((number % 3) + 3) % 3);
     if (index >= crossHairOwnUse.size()) {
-        reportOnce(saidOverlay_, "has no scope overlay " + std::to_string(index) + " in crossHairOwnUse");
+        reportOnce("Overlay", "has no scope overlay " + std::to_string(index) + " in crossHairOwnUse");
         return nullptr;
     }
     return crossHairOwnUse[index].get();
@@ -101,7 +101,7 @@ void Gun::sliderValue() {
     if (levels > 0 && IndexZoom <= levels - 1) {
         const int whole = static_cast<int>(std::trunc(value));
         if (whole < 0 || whole > levels - 1) {
-            reportOnce(saidSlider_, "zoom slider value " + std::to_string(value) + " lies outside the zoom list");
+            reportOnce("Slider", "zoom slider value " + std::to_string(value) + " lies outside the zoom list");
         }
         IndexZoom = std::clamp(whole, 0, levels - 1);
     }
