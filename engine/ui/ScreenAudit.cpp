@@ -244,11 +244,18 @@ void ScreenAudit::check() {
     const DrawList& list = layout.current();
     const DrawList wide = layout.build(list.screen, 2.0f);
     const std::string& scene = engine_.scenes().activeName();
+    std::unordered_map<std::string, int> streaks;
     for (const ScreenFault& f : findScreenFaults(list, &wide)) {
         const std::string key = scene + '\n' + f.path + '\n' + f.what;
-        if (!reported_.insert(key).second) continue;
+        if (reported_.count(key) || streaks.count(key)) continue;
+        const auto it = streaks_.find(key);
+        const int frames = (it == streaks_.end() ? 0 : it->second) + 1;
+        streaks.emplace(key, frames);
+        if (frames < kSettleFrames) continue;
+        reported_.insert(key);
         if (sink_) sink_("screen audit: " + scene + ": " + f.path + ": " + f.what + " (" + f.figures + ")");
     }
+    streaks_ = std::move(streaks);  // a fault that went away starts again from nothing
 }
 
 ScreenAudit& installScreenAudit(Engine& engine, ScreenAudit::Sink sink) {

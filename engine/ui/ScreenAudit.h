@@ -18,7 +18,8 @@
 //   "modal panel without a backdrop"    a modal group, or a panel that covers buttons drawn
 //                                       before it, with no full-screen item of alpha 0.3 or
 //                                       more between them that dims what lies behind.
-// Each fault is reported once, the first time it shows, as one line
+// Each fault is reported once, when it has shown for `kSettleFrames` frames in a row (so a
+// panel fading or sliding in is judged where it comes to rest), as one line
 //   "screen audit: SCENE: OBJECT PATH: WHAT (FIGURES)"
 // (the same scene, object and fault later with other figures is not reported again).
 //
@@ -27,6 +28,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +49,8 @@ std::vector<ScreenFault> findScreenFaults(const DrawList& list, const DrawList* 
 class ScreenAudit final : public EngineService {
 public:
     using Sink = std::function<void(const std::string& line)>;
+    static constexpr int kSettleFrames = 30;  // half a second at 60 fps
+
     explicit ScreenAudit(Engine& engine) : engine_(engine) {}
 
     void start(Sink sink);
@@ -62,6 +66,7 @@ private:
     Engine& engine_;
     Sink sink_;
     std::unordered_set<std::string> reported_;
+    std::unordered_map<std::string, int> streaks_;  // faults not yet reported: frames in a row
 };
 
 // Starts the audit on the engine with `sink` for its lines; the engine's ScreenAudit service

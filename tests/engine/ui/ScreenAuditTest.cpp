@@ -157,8 +157,14 @@ TEST_F(ScreenAuditTest, TheAuditReportsEachFaultOnceWithItsScene) {
     text.text = "1:30";
     std::vector<std::string> lines;
     auto& audit = eng::installScreenAudit(engine, [&](const std::string& line) { lines.push_back(line); });
-    for (int i = 0; i < 5; ++i) {
-        text.text = "1:3" + std::to_string(i);  // the figures change; the fault stays the same
+    // A fault that shows for less than the settling time is a passing moment (a fade).
+    auto& fading = panel("Fading", {100, 100}, {200, 60}, uitest::kWhite, &m);
+    label(fading, "PLAY", uitest::kWhite);
+    for (int i = 0; i < eng::ScreenAudit::kSettleFrames - 1; ++i) engine.tick();
+    fading.setActive(false);
+    EXPECT_TRUE(lines.empty());
+    for (int i = 0; i < 100; ++i) {
+        text.text = "1:" + std::to_string(10 + i % 50);  // the figures change; the fault stays the same
         engine.tick();
     }
     ASSERT_EQ(lines.size(), 1u);
