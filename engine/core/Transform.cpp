@@ -74,7 +74,7 @@ bool Transform::acceptable(bool finite, const char* what) {
 void Transform::noteChange() {
     ++changes_;
     if (noted_) return;
-    if (NodeChanges* changes = engine().findService<NodeChanges>()) changes->note(*this);
+    if (auto* changes = engine().findService<NodeChanges>()) changes->note(*this);
 }
 
 NodeChanges::~NodeChanges() { clear(); }

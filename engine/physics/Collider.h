@@ -50,7 +50,10 @@ class ColliderField {
 public:
     ColliderField(T value = T{}) : value_(value) {}  // NOLINT(google-explicit-constructor): reads as T
     ColliderField(const ColliderField& other) : value_(other.value_) {}
-    ColliderField& operator=(const ColliderField& other) { return *this = other.value_; }
+    ColliderField& operator=(const ColliderField& other) {
+        if (this != &other) *this = other.value_;
+        return *this;
+    }
     ColliderField& operator=(const T& value);
     ~ColliderField() = default;
 

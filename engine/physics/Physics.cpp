@@ -581,7 +581,7 @@ void Physics::updateTriggers() {
         for (Collider* c : *list) {
             const Bounds b = boundsOf(c->synced_);
             const glm::vec3 pad = glm::max(glm::abs(b.min), glm::abs(b.max)) * 1e-5f + glm::vec3(1e-3f);
-            bodied_.push_back({c, Bounds{b.min - pad, b.max + pad}});
+            bodied_.emplace_back(c, Bounds{b.min - pad, b.max + pad});
         }
     }
     for (Collider* t : triggers_) {

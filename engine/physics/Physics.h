@@ -6,10 +6,11 @@
 //
 // Physics step (the engine's fixedStep hook, after the components' FixedUpdate):
 //   1. colliders take their objects' current placement, layer and trigger flag;
-//   2. rigid bodies are integrated over the fixed step (see Rigidbody), stopped where a ray
+//   2. rigid bodies that are awake are integrated over the fixed step (see Rigidbody), stopped where a ray
 //      cast from each of their colliders along the step's motion first meets a solid collider
 //      without a body (so nothing passes through a thin rock within one step), and pushed out
-//      of such colliders (the ground, rocks, trees);
+//      of such colliders (the ground, rocks, trees), with friction if they have it; a body at
+//      rest falls asleep there and is skipped until something wakes it;
 //   3. trigger contacts are compared with the last step: OnTriggerExit, then OnTriggerEnter, on
 //      every active component of both objects (and of the body's object when a collider sits on a
 //      child of its Rigidbody), once per contact end and start (see TriggerContacts).
