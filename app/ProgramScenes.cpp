@@ -66,6 +66,13 @@ std::string resolveScene(eng::Engine& engine, const std::string& asked, std::str
             std::cerr << program << ": no scene file '" << asked << "'\n";
             return {};
         }
+        // A file that cannot be read as content leaves nothing to run (a run of an empty scene
+        // would end as if all went well).
+        nlohmann::json document;
+        if (const std::string problem = eng::readContentFile(asked, document); !problem.empty()) {
+            std::cerr << program << ": the scene file '" << asked << "' cannot be loaded: " << problem << '\n';
+            return {};
+        }
         std::string name = std::filesystem::path(asked).stem().string();
         scenes.add(name, [asked](eng::Engine& e) { eng::loadSceneFile(e, asked); });
         return name;

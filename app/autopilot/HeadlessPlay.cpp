@@ -10,7 +10,9 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include "app/ContentPath.h"
 #include "app/ProgramKinds.h"
 #include "app/ProgramScenes.h"
 #include "app/StorePath.h"
@@ -19,6 +21,7 @@
 #include "app/autopilot/PlayReport.h"
 #include "app/autopilot/Screen.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneContent.h"
 #include "engine/input/Input.h"
 #include "engine/script/ScenarioRunner.h"
 #include "engine/script/ScriptedWallClock.h"
@@ -34,9 +37,36 @@ namespace app {
 namespace {
 
 constexpr const char* kProgram = "sniper play --headless";
-// A mission range is checked against a generous bound here; the mission menu's buttons say
-// which missions exist (a range past them ends the run with a clear line and exit 1).
+// A mission range is checked against a generous bound here, then against the missions the
+// island's content holds (a range past them ends before any play, exit 2).
 constexpr int kMissionButtons = 1000;
+
+// The number of missions of the island's mission controller (the island file and its
+// includes); nothing when the content cannot say.
+std::optional<int> islandMissionCount(const std::string& file, int depth = 0) {
+    nlohmann::json document;
+    if (depth > 4 || !eng::readContentFile(file, document).empty()) return std::nullopt;
+    std::optional<int> found;
+    if (!document.is_object()) return std::nullopt;
+    const auto walk = [&found](const auto& self, const nlohmann::json& object) -> void {
+        if (!object.is_object()) return;
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (!component.is_object()) continue;
+            if (component.value("kind", "") == "MGameController" && component.contains("fields") &&
+                component["fields"].contains("missions") && component["fields"]["missions"].is_array()) {
+                found = static_cast<int>(component["fields"]["missions"].size());
+            }
+        }
+        for (const auto& child : object.value("children", nlohmann::json::array())) self(self, child);
+    };
+    for (const auto& object : document.value("objects", nlohmann::json::array())) walk(walk, object);
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    for (const auto& include : document.value("include", nlohmann::json::array())) {
+        if (found) break;
+        if (include.is_string()) found = islandMissionCount((folder / include.get<std::string>()).string(), depth + 1);
+    }
+    return found;
+}
 
 struct HeadlessOptions {
     std::string levels;
@@ -175,6 +205,12 @@ int runHeadlessPlay(int argc, char** argv) {
                                    HuntLevelRules::kLevelCount, problem);
     if (!range) {
         std::cerr << kProgram << ": " << problem << '\n';
+        return 2;
+    }
+    if (const auto count = missions ? islandMissionCount(contentPath("scenes/island.json")) : std::nullopt;
+        count && range->last >= *count) {
+        std::cerr << kProgram << ": --missions " << options.missions << ": the island has " << *count << " missions (0-"
+                  << *count - 1 << ")\n";
         return 2;
     }
     return play(options, *range, missions ? PlayMode::Missions : PlayMode::Hunts);

@@ -229,6 +229,15 @@ int Player::run() {
         std::cerr << "sniper play: " << window_.error() << '\n';
         return 3;
     }
+    // Without a display SDL falls back to a driver that shows nothing; unless that driver was
+    // asked for (SDL_VIDEODRIVER), the game would run unseen: that is no display.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || *asked == '\0')) {
+        std::cerr << "sniper play: no display (SDL fell back to its " << driver
+                  << " video driver; SDL_VIDEODRIVER=" << driver << " asks for it)\n";
+        return 3;
+    }
     if (options_.fullScreen && !shot) window_.toggleFullScreen();
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();

@@ -46,9 +46,16 @@ public:
     virtual std::time_t now() const = 0;
 };
 
+// The system's time with the local zone's offset added: the local calendar time, as the
+// epoch counts it (std::time alone is UTC).
 class SystemWallClock final : public WallClock {
 public:
-    std::time_t now() const override { return std::time(nullptr); }
+    std::time_t now() const override {
+        const std::time_t utc = std::time(nullptr);
+        std::tm local{};
+        if (!localtime_r(&utc, &local)) return utc;
+        return utc + local.tm_gmtoff;
+    }
 };
 
 // A wall clock tests set and move by hand (for example across midnight).

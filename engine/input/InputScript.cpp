@@ -290,6 +290,16 @@ Line readLine(const Words& w) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// An error line quotes the script; a line of megabytes is quoted by its start only.
+constexpr std::size_t kMaxMessageBytes = 300;
+
+std::string clipped(const std::string& message) {
+    if (message.size() <= kMaxMessageBytes) return message;
+    std::size_t cut = kMaxMessageBytes;
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0U) == 0x80U) --cut;  // whole UTF-8 letters
+    return message.substr(0, cut) + "... (" + std::to_string(message.size()) + " bytes in all)";
+}
+
 class Parser {
 public:
     Parser(InputScript& script, std::string_view source) : script_(script), source_(source) {}
@@ -332,7 +342,7 @@ private:
         if (!unknownKey.empty() && !unknownKeys_.insert(unknownKey).second) return;  // said once
         if (described_ >= InputScript::kMaxReported) return;
         ++described_;
-        script_.errors.push_back(where(lineNumber) + what);
+        script_.errors.push_back(where(lineNumber) + clipped(what));
     }
 
     void noteOrder(std::size_t lineNumber, double at) {

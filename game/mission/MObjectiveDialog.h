@@ -27,10 +27,12 @@ public:
 
     const std::string& Statement() const { return statement; }
 
+    // Written by SetStatement and the typing; public for the kinds table and state dumps.
+    std::vector<std::string> CharText;  // the statement's characters
+    std::string statement;              // what has been typed so far
+
 private:
     void StartTyping();
 
-    std::vector<std::string> CharText;  // the statement's characters
-    std::string statement;              // what has been typed so far
     eng::SkippedRefs skipped_;
 };

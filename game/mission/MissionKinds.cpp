@@ -81,6 +81,8 @@ void registerMissionScreens(eng::ComponentRegistry& registry) {
         .field("missionReward", &MMissionController::missionReward);
     registry.add<MObjectiveDialog>("MObjectiveDialog")
         .field("objectiveText", &MObjectiveDialog::objectiveText)
+        .field("CharText", &MObjectiveDialog::CharText)
+        .field("statement", &MObjectiveDialog::statement)
         .field("typingDelay", &MObjectiveDialog::typingDelay)
         .op("SetStatement", &MObjectiveDialog::SetStatement)
         .op("TypeStatement", &MObjectiveDialog::TypeStatement);

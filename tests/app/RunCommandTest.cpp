@@ -75,6 +75,31 @@ TEST_F(RunCli, UnknownScenesAndBadArgumentsExitWithTwoBeforeTheSaveIsTouched) {
     EXPECT_EQ(sniper({}).exitCode, 2) << "a subcommand is required";
 }
 
+// A scene file that is there but cannot be read as content ran an empty scene and exited 0.
+TEST_F(RunCli, ASceneFileThatCannotBeLoadedLeavesNothingToRunAndExitsWithTwo) {
+    for (const char* text : {"{ not a scene", "", "[1, 2"}) {
+        SCOPED_TRACE(text);
+        testing_support::writeFile(dir / "bad.json", text);
+        const auto r = run({(dir / "bad.json").string(), "--seconds", "0.1"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("cannot be loaded"), std::string::npos) << r.err;
+    }
+}
+
+// A bad script line was repeated whole in its error line (16 MB of script, 16 MB of error).
+TEST_F(RunCli, ErrorLinesAboutAHugeScriptLineAreClipped) {
+    const std::string huge(1 << 20, 'x');
+    testing_support::writeFile(dir / "huge.txt", huge + " key A\n0.5 " + huge + "\n");
+    const auto r = run({"demo", "--input", (dir / "huge.txt").string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("huge.txt line 2"), std::string::npos) << r.err.substr(0, 2000);
+    for (std::size_t start = 0; start < r.err.size();) {
+        const std::size_t end = std::min(r.err.find('\n', start), r.err.size());
+        EXPECT_LT(end - start, 600u) << r.err.substr(start, 200);
+        start = end + 1;
+    }
+}
+
 TEST_F(RunCli, TheRunCounterStopsAtTheLargestInteger) {
     ASSERT_EQ(sniper({"save", "--store", store.string(), "set", "DemoRuns", "2147483647"}).exitCode, 0);
     const auto r = run({"demo", "--seconds", "0.1"});

@@ -1,6 +1,7 @@
 // The autopilot through the real program: from the first scene through the menus into hunt
 // levels and from level to level by the success panel, missions one after the other, the
 // progress in the save, the same lines for the same seed, and the command lines it refuses.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,14 +70,20 @@ TEST_F(HeadlessPlay, WinsMissionsThroughTheMissionMenuOneAfterTheOther) {
         EXPECT_TRUE(has(r.out, line)) << "missing '" << line << "' in\n" << r.out;
     }
     EXPECT_FALSE(has(r.out, "kills 3/2")) << "no shot after the count asked for";
-}
-
-TEST_F(HeadlessPlay, AMissionRangePastTheMissionMenuIsNotPlayed) {
-    const auto r = play({"--missions", "40-41"}, store);
-    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    EXPECT_TRUE(has(r.out, "shown: mission selection")) << r.out;
-    EXPECT_TRUE(has(r.out, "the mission selection has no mission 40")) << r.out;
-    EXPECT_TRUE(has(r.out, "summary: missions 40-41: 0 won, 0 lost, 2 not played")) << r.out;
+    // The autopilot fires only once the crosshair shows its lock (an animal behind a tree is
+    // left for later), and a locked head shot fells an animal: one shot per kill.
+    for (const char* mission : {"mission 0", "mission 1"}) {
+        SCOPED_TRACE(mission);
+        const std::size_t at = r.out.find(std::string("\n  ") + mission + ": won at ");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string line = r.out.substr(at + 3, r.out.find('\n', at + 3) - at - 3);
+        int killed = 0, needed = 0, shots = -1;
+        ASSERT_EQ(
+            std::sscanf(line.substr(line.find("kills")).c_str(), "kills %d/%d, %d shots", &killed, &needed, &shots), 3)
+            << line;
+        EXPECT_EQ(killed, needed) << line;
+        EXPECT_EQ(shots, killed) << line;
+    }
 }
 
 struct BadArguments {
@@ -106,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"PastTheLast", {"--levels", "0-60"}, 2, "--levels 0-60: 60 is past the last one (59)"},
         BadArguments{"Both", {"--levels", "0", "--missions", "0"}, 2, "choose --levels or --missions, not both"},
         BadArguments{"MissionsBackwards", {"--missions", "3-1"}, 2, "--missions 3-1: the range runs backwards"},
+        // Checked against the island's missions first (it used to wait 900 s of game time).
+        BadArguments{
+            "MissionsPastTheIsland", {"--missions", "0-30"}, 2, "--missions 0-30: the island has 10 missions (0-9)"},
+        BadArguments{"MissionsAllPastTheIsland", {"--missions", "40-41"}, 2, "the island has 10 missions"},
         BadArguments{"UnknownOption", {"--level", "3"}, 2, "--level"}),
     [](const testing::TestParamInfo<BadArguments>& p) { return std::string(p.param.name); });
 

@@ -123,4 +123,49 @@ TEST_F(IslandTimeJourney, PauseDuringALockedShotsSlowMotionHoldsAndResumeRestore
     EXPECT_EQ(after.at("timeScale"), 1.0);
 }
 
+// The same story in a mission: the last deer's shot rides the rifle's slow bullet view, the
+// player pauses in the middle of it and resumes, and the shot ends as it would have.
+TEST_F(IslandTimeJourney, AMissionPausedDuringTheLastShotsBulletViewHoldsAndResumeRestoresIt) {
+    run("Blank",
+        "0 static MIslandMode.missions true\n"
+        "0 static MGameManager.MissionNumber 0\n"
+        "0.1 load DinoIsland\n" +
+            content_tests::shootAt(2, "M1 Deer 1/Body") + content_tests::shootAt(7, "M1 Deer 2/Body") +
+            "8.5 dump\n"
+            "9 click Mission Canvas/OnFoot/Pause\n"
+            "9.5 dump\n"
+            "12 dump\n"
+            "12.5 click Mission Canvas/PauseDialog/Resume\n"
+            "13 dump\n"
+            "27 dump\n",
+        27.5, 60);
+    ASSERT_EQ(result.exitCode, 0) << result.err << allLogs();
+    ASSERT_EQ(dumps.size(), 5u);
+    const std::string counter = "Mission Canvas/OnFoot2/KillCount";
+
+    const auto& view = dumps[0];
+    ASSERT_EQ(object(view, counter, "text"), "1/2");
+    const double slow = view.at("timeScale").get<double>();
+    ASSERT_GT(slow, 0.0);
+    ASSERT_LT(slow, 1.0) << "the last shot's bullet view runs in slow motion";
+
+    for (const auto* paused : {&dumps[1], &dumps[2]}) {
+        SCOPED_TRACE(paused->at("t").dump());
+        EXPECT_EQ(object(*paused, "Mission Canvas/PauseDialog", "inHierarchy"), true);
+        EXPECT_EQ(paused->at("timeScale"), 0.0) << "the pause holds";
+        EXPECT_EQ(object(*paused, counter, "text"), "1/2");
+    }
+
+    const auto& resumed = dumps[3];
+    EXPECT_EQ(object(resumed, "Mission Canvas/PauseDialog", "inHierarchy"), false);
+    EXPECT_GT(resumed.at("timeScale").get<double>(), 0.0);
+    EXPECT_LT(resumed.at("timeScale").get<double>(), 1.0) << "the bullet view's slow motion is back";
+    EXPECT_EQ(object(resumed, counter, "text"), "1/2");
+
+    const auto& won = dumps[4];
+    EXPECT_EQ(object(won, counter, "text"), "2/2");
+    EXPECT_EQ(object(won, "Mission Canvas/CompleteDialog", "inHierarchy"), true);
+    EXPECT_EQ(won.at("timeScale"), 1.0);
+}
+
 }  // namespace

@@ -156,12 +156,13 @@ TEST_F(HostileInput, AContentFileOfAHundredThousandObjectsLoadsAndRunsOrIsRefuse
     r = sniper({"check-content", "--content", (dir / "content").string()});
     EXPECT_EQ(r.exitCode, 0) << r.out.substr(0, 2000);
 
-    // Past the limit: one error naming the file and the limit, and the run goes on without it.
+    // Past the limit: one error naming the file and the limit, and nothing to run (exit 2).
     writeScene(scene, 100000, 60);
     ASSERT_GT(std::filesystem::file_size(scene), 16 * kMiB);
     r = runCrowd("O99999");
-    EXPECT_NE(r.out.find("error: content " + scene.string() + ": is "), std::string::npos) << r.out.substr(0, 2000);
-    EXPECT_NE(r.out.find("more than the limit of 16777216"), std::string::npos) << r.out.substr(0, 2000);
-    EXPECT_EQ(r.exitCode, 1);  // nothing was built: the script's object is missed
+    EXPECT_NE(r.err.find("scene file '" + scene.string() + "' cannot be loaded: is "), std::string::npos)
+        << r.err.substr(0, 2000);
+    EXPECT_NE(r.err.find("more than the limit of 16777216"), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.exitCode, 2);
     expectSaveUntouched();
 }

@@ -109,6 +109,7 @@ void registerTimerAndTyping() {
         .field("DlgBar_Text", &TypingText::DlgBar_Text)
         .field("Complete_Text", &TypingText::Complete_Text)
         .field("CharText", &TypingText::CharText)
+        .field("CharText", &TypingText::CharText)
         .op("ShowDlgBar", &TypingText::ShowDlgBar)
         .op("typeText", &TypingText::typeText);
 }

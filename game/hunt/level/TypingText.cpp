@@ -8,6 +8,7 @@
 #include "game/hunt/level/Game_Controller_GZ1.h"
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/hunt/level/LevelsContoller_GZ1.h"
+#include "game/mission/TextCharacters.h"
 #include "game/state/GlobalScripts.h"
 
 namespace {
@@ -96,7 +97,7 @@ void TypingText::Start() {
 
 void TypingText::ShowDlgBar(const std::string& text) {
     time().setTimeScale(1.0f);
-    CharText.assign(text.begin(), text.end());
+    CharText = TextCharacters::Split(text);
     Complete_Text.clear();
     if (eng::Text* dialog = missing_.need(*this, DlgBar_Text, "DlgBar_Text")) {
         dialog->text.clear();
@@ -108,7 +109,7 @@ void TypingText::ShowDlgBar(const std::string& text) {
 
 eng::Routine TypingText::typeText() {
     time().setTimeScale(1.0f);
-    for (char c : CharText) {
+    for (const std::string& c : CharText) {
         Complete_Text += c;
         if (DlgBar_Text) DlgBar_Text->text = Complete_Text;
         co_await eng::WaitForSeconds(TimePause);

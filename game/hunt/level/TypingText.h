@@ -13,10 +13,10 @@
 
 class TypingText : public eng::Component {
 public:
-    float TimePause = 0.0f;           // scene-configured, seconds between characters (scaled)
-    eng::Ref<eng::Text> DlgBar_Text;  // scene-configured
-    std::string Complete_Text;        // typed so far
-    std::vector<char> CharText;       // the whole objective
+    float TimePause = 0.0f;             // scene-configured, seconds between characters (scaled)
+    eng::Ref<eng::Text> DlgBar_Text;    // scene-configured
+    std::string Complete_Text;          // typed so far
+    std::vector<std::string> CharText;  // the whole objective, one whole UTF-8 character each
 
     // The objective of hunt level `index` (0..59) in normal or challenge play; empty outside
     // 0..59. `kills` and `timeLimit` are the level's target count and time limit.

@@ -2,12 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SkippedRefs.h"
-#include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 
 std::string MenuUi::where(const eng::Component& owner) {
-    return owner.kindName() + " on '" + eng::detail::objectPathOf(&owner.gameObject()) + "'";
+    return owner.kindName() + " on '" + eng::objectPath(owner.gameObject()) + "'";
 }
 
 void MenuUi::skipped(const eng::Component& owner, std::string_view what) {

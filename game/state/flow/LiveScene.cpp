@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
+#include "engine/core/GameObject.h"
 
 void LiveScene::OnEnable() { setLive(true, true); }
 
@@ -11,7 +11,7 @@ void LiveScene::OnEnable() { setLive(true, true); }
 void LiveScene::OnDisable() { setLive(false, false); }
 
 void LiveScene::setLive(bool on, bool report) {
-    const std::string where = report ? eng::detail::objectPathOf(&gameObject()) : std::string();
+    const std::string where = report ? eng::objectPath(gameObject()) : std::string();
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (eng::GameObject* object = live[i].get()) {
             object->setActive(on);

@@ -22,7 +22,7 @@ void SceneLoader::Load(eng::Engine& engine, std::string_view scene) {
 
 void SceneLoader::Awake() {
     if (instance && instance.get() != this) {
-        log().write("SceneLoader: '" + eng::detail::objectPathOf(&gameObject()) +
+        log().write("SceneLoader: '" + eng::objectPath(gameObject()) +
                     "' stays idle; the loader kept from an earlier scene serves the loads");
         return;
     }

@@ -1,7 +1,7 @@
 #include "game/state/flow/Starter.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Statics.h"
+#include "engine/core/GameObject.h"
 #include "game/state/flow/AdvertisingLink.h"
 #include "game/state/flow/SceneRoutes.h"
 
@@ -10,8 +10,7 @@ void Starter::Start() {
     AdvertisingLink::initialize(engine(), true);
     AdvertisingLink::requestRewardedVideo(engine(), 0);
     if (sceneName.empty()) {
-        log().error("Starter on '" + eng::detail::objectPathOf(&gameObject()) +
-                    "': sceneName is empty; loading 'SampleScene'");
+        log().error("Starter on '" + eng::objectPath(gameObject()) + "': sceneName is empty; loading 'SampleScene'");
     }
     SceneRoutes::go(engine(), SceneRoute::StarterStart, sceneName);
 }

@@ -244,6 +244,21 @@ TEST_F(ScreenshotTest, TheMainMenuIsNotBlank) {
     EXPECT_GT(shot.distinctColours(), 3u);
 }
 
+// With no display and no driver asked for, SDL fell back to a driver that shows nothing and
+// the game ran unseen (for ever, without --screenshot). That is no display: exit 3.
+TEST_F(ScreenshotTest, NoDisplayAndNoDriverAskedForIsNoDisplay) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) GTEST_SKIP() << name << " is set here, so a display may be there";
+    }
+    env["SDL_VIDEODRIVER"] = "";
+    const testing_support::Result r =
+        sniper({"play", kView, "--store", store.string(), "--screenshot", "0.2", (dir / "shot.png").string()});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("no "), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png"));
+}
+
 // Where the offscreen driver is missing the tests run under Xvfb: that path on its own.
 class XvfbScreenshotTest : public ScreenshotTest {
 protected:

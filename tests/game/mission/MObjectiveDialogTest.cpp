@@ -31,6 +31,18 @@ protected:
     MObjectiveDialog* dialog = nullptr;
 };
 
+// The kinds table (`sniper kinds`, state dumps) had no CharText.
+TEST_F(ObjectiveTyping, ItsCharactersAndTypedTextAreInTheKindsTable) {
+    const eng::KindInfo* kind = eng::ComponentRegistry::global().find("MObjectiveDialog");
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(kind->field("CharText"), nullptr);
+    ASSERT_NE(kind->field("statement"), nullptr);
+    dialog->SetStatement("Caf\xC3\xA9!");
+    EXPECT_EQ(kind->field("CharText")->get(*dialog), (nlohmann::json{"C", "a", "f", "\xC3\xA9", "!"}));
+    dialogObject.setActive(true);
+    EXPECT_EQ(kind->field("statement")->get(*dialog), "C");
+}
+
 TEST_F(ObjectiveTyping, OneCharacterPerDelayTheFirstAtOnceAndTheSoundStopsOneDelayAfterTheLast) {
     engine.tick(kFrame);
     open("Deer");

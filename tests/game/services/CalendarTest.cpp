@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "CalendarScene.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace servicestest {
@@ -251,6 +254,29 @@ TEST_F(Calendar, TheClaimTimeReadsBackAsWritten) {
     }
     EXPECT_EQ(*ClaimClock::parse("2026-03-02 09:58:00") - *ClaimClock::parse("2026-03-01 10:00:00"),
               rewardtimecalculator::kWaitSeconds);
+}
+
+// The system clock gave UTC where the claim time is the player's local date and time: east of
+// Greenwich the stored claim read hours early. Read in a zone 5 h 30 min ahead of UTC.
+TEST(CalendarClock, TheClaimTimeOfTheSystemClockIsTheLocalDateAndTime) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    ::setenv("TZ", "<+0530>-5:30", 1);
+    ::tzset();
+    const std::time_t utc = std::time(nullptr);
+    const std::string claimed = ClaimClock::format(eng::SystemWallClock().now());
+    std::tm local{};
+    ::localtime_r(&utc, &local);
+    const std::time_t expected = ::timegm(&local);  // the local date and time, counted as the epoch does
+    if (before) {
+        ::setenv("TZ", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+    const auto read = ClaimClock::parse(claimed);
+    ASSERT_TRUE(read) << claimed;
+    EXPECT_LE(std::abs(static_cast<long>(*read - expected)), 2L) << claimed;
 }
 
 TEST(CalendarReferences, MissingSceneReferencesAreSkippedWithOneLineEach) {

@@ -113,6 +113,19 @@ TEST_F(Objective, IsTypedOneCharacterPerPauseOfScaledTimeAndUnfreezesTheScene) {
     EXPECT_EQ(s.typing->Complete_Text, whole);
 }
 
+// The typer's characters were missing from the kinds table (`sniper kinds`, state dumps); a
+// character is a whole UTF-8 one, never a part of one.
+TEST_F(Objective, ItsCharactersAreInTheKindsTableWholeLetterByLetter) {
+    enter();
+    s.typing->ShowDlgBar("Caf\xC3\xA9 2");
+    const eng::KindInfo* kind = eng::ComponentRegistry::global().find("TypingText");
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(kind->field("CharText"), nullptr);
+    EXPECT_EQ(kind->field("CharText")->get(*s.typing), (nlohmann::json{"C", "a", "f", "\xC3\xA9", " ", "2"}));
+    run(1.0);
+    EXPECT_EQ(s.dialog->text, "Caf\xC3\xA9 2");
+}
+
 TEST_F(Objective, LevelsOutsideTheTableTypeNothing) {
     GlobalScripts::CurrLevelIndex = 60;
     options.kills.resize(61, 1);
