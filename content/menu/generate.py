@@ -60,7 +60,7 @@ BAR = [0.85, 0.55, 0.12, 1]             # filled bars
 TRACK = [0.2, 0.22, 0.2, 1]             # a bar's empty track
 
 # Text alignments (engine/ui/Text.h order).
-UPPER_CENTER, MIDDLE_LEFT, MIDDLE_CENTER, LOWER_CENTER = 1, 3, 4, 7
+UPPER_CENTER, MIDDLE_LEFT, MIDDLE_CENTER = 1, 3, 4
 
 
 def rect(x=0, y=0, w=100, h=100, stretch=False):
