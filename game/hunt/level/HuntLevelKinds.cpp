@@ -109,7 +109,6 @@ void registerTimerAndTyping() {
         .field("DlgBar_Text", &TypingText::DlgBar_Text)
         .field("Complete_Text", &TypingText::Complete_Text)
         .field("CharText", &TypingText::CharText)
-        .field("CharText", &TypingText::CharText)
         .op("ShowDlgBar", &TypingText::ShowDlgBar)
         .op("typeText", &TypingText::typeText);
 }
