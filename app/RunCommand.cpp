@@ -9,10 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramKinds.h"
-#include "app/ProgramScenes.h"
+#include "app/ProgramSession.h"
 #include "app/RunOutput.h"
-#include "app/StorePath.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -72,34 +70,24 @@ int runFrames(eng::Engine& engine, eng::ScenarioRunner& runner, RunOutput& outpu
 // Every argument and the script are checked before anything touches the save.
 int run(const RunOptions& options) {
     RunOutput output(std::cout, options.jsonLines);
-    eng::Engine engine(options.seed);
-    engine.service<eng::Input>().setMap(game::defaultInputMap());
-    engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
-    registerProgramKinds();
-    registerProgramScenes(engine, "sniper run");
-    const std::string scene = resolveScene(engine, options.scene, "sniper run");
-    if (scene.empty()) return 2;
-    const std::optional<eng::InputScript> script = loadScript(options.input, "sniper run");
-    if (!script) return 2;
-    std::string problem;
-    const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
-    if (!storePath) {
-        std::cerr << "sniper run: " << problem << '\n';
-        return 2;
-    }
-
-    output.collect(engine.log());
-    const std::time_t start = options.wallclock.empty() ? eng::ScriptedWallClock::kDefaultStart
-                                                        : *eng::ScriptedWallClock::parseDate(options.wallclock);
-    auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), start);
-    eng::ScenarioRunner runner(engine, options.input, [&](const nlohmann::ordered_json& state) {
-        output.dump(engine.time().unscaledTime(), state);
+    ProgramSession session({
+        .program = "sniper run",
+        .seed = options.seed,
+        .frames = std::make_unique<eng::FixedFrameClock>(1.0 / options.fps),
+        .store = options.store,
+        .script = options.input,
+        .runnerName = {},
+        .wallClock = options.wallclock.empty() ? eng::ScriptedWallClock::kDefaultStart
+                                               : *eng::ScriptedWallClock::parseDate(options.wallclock),
+        .dump = [&output](eng::Engine& engine,
+                          const nlohmann::ordered_json& state) { output.dump(engine.time().unscaledTime(), state); },
     });
-    runner.setWallClock(clock.get());
-    engine.setWallClock(std::move(clock));
-    engine.service<eng::StoreService>().open(*storePath);
-    for (const auto& warning : script->warnings) engine.log().write("warning: " + warning);
-    runner.load(*script);
+    if (!session.check(options.scene)) return 2;
+    eng::Engine& engine = session.engine();
+    output.collect(engine.log());
+    session.start();
+    eng::ScenarioRunner& runner = session.runner();
+    const std::string& scene = session.scene();
     // The screen audit's lines go to the log, in order with the rest; a fault makes the exit 1.
     const eng::ScreenAudit* audit =
         options.auditScreens

@@ -13,9 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentPath.h"
-#include "app/ProgramKinds.h"
-#include "app/ProgramScenes.h"
-#include "app/StorePath.h"
+#include "app/ProgramSession.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/LevelRange.h"
 #include "app/autopilot/PlayReport.h"
@@ -107,23 +105,21 @@ void printSummary(const Autopilot& bot, PlayReport& report, int coinsBefore, lon
 }
 
 int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode) {
-    eng::Engine engine(options.seed);
-    engine.service<eng::Input>().setMap(game::defaultInputMap());
-    engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / options.fps));
-    registerProgramKinds();
-    registerProgramScenes(engine, kProgram);
-    std::string problem;
-    const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
-    if (!storePath) {
-        std::cerr << kProgram << ": " << problem << '\n';
-        return 2;
-    }
+    ProgramSession session({
+        .program = kProgram,
+        .seed = options.seed,
+        .frames = std::make_unique<eng::FixedFrameClock>(1.0 / options.fps),
+        .store = options.store,
+        .script = std::nullopt,  // the bot plays; no script
+        .runnerName = "autopilot",
+        .wallClock = eng::ScriptedWallClock::kDefaultStart,
+        .dump = nullptr,
+    });
+    if (!session.check()) return 2;
+    eng::Engine& engine = session.engine();
     if (options.log) engine.log().echoTo(&std::cerr);
-    auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), eng::ScriptedWallClock::kDefaultStart);
-    eng::ScenarioRunner runner(engine, "autopilot", nullptr);
-    runner.setWallClock(clock.get());
-    engine.setWallClock(std::move(clock));
-    engine.service<eng::StoreService>().open(*storePath);
+    session.start();
+    eng::ScenarioRunner& runner = session.runner();
     const int coinsBefore = eng::Prefs::getInt(StoreKeys::Coins);
 
     Screen screen(engine);

@@ -17,8 +17,7 @@
 #include <imgui.h>
 
 #include "app/ProgramKinds.h"
-#include "app/ProgramScenes.h"
-#include "app/StorePath.h"
+#include "app/ProgramSession.h"
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/InputFeed.h"
 #include "app/desktop/InterfaceDrawer.h"
@@ -266,39 +265,28 @@ int Player::run() {
 
 int playScene(const PlayOptions& options) {
     const bool shot = !options.screenshot.empty();
-    eng::Engine engine(options.seed);
-    engine.service<eng::Input>().setMap(game::defaultInputMap());
+    std::unique_ptr<eng::FrameClock> frames;
     if (shot)
-        engine.setFrameClock(std::make_unique<eng::FixedFrameClock>(1.0 / 60.0));
+        frames = std::make_unique<eng::FixedFrameClock>(1.0 / 60.0);
     else
-        engine.setFrameClock(std::make_unique<eng::SteadyFrameClock>());
-    registerProgramKinds();
-    registerProgramScenes(engine, "sniper play");
-    const std::string scene = resolveScene(engine, options.scene, "sniper play");
-    if (scene.empty()) return 2;
-    const std::optional<eng::InputScript> script = loadScript(options.input, "sniper play");
-    if (!script) return 2;
-    std::string problem;
-    const std::optional<std::filesystem::path> storePath = resolveStorePath(options.store, problem);
-    if (!storePath) {
-        std::cerr << "sniper play: " << problem << '\n';
-        return 2;
-    }
+        frames = std::make_unique<eng::SteadyFrameClock>();
+    ProgramSession session({
+        .program = "sniper play",
+        .seed = options.seed,
+        .frames = std::move(frames),
+        .store = options.store,
+        .script = options.input,
+        .runnerName = {},
+        // A screenshot is of a known moment; play runs on the real wall clock.
+        .wallClock = shot ? std::optional<std::time_t>(eng::ScriptedWallClock::kDefaultStart) : std::nullopt,
+        .dump = [](eng::Engine&, const nlohmann::ordered_json& state) { std::cout << state.dump() << '\n'; },
+    });
+    if (!session.check(options.scene)) return 2;
+    eng::Engine& engine = session.engine();
     engine.log().echoTo(&std::cout);
-    eng::ScenarioRunner runner(engine, options.input,
-                               [](const nlohmann::ordered_json& state) { std::cout << state.dump() << '\n'; });
-    if (shot) {
-        auto clock = std::make_unique<eng::ScriptedWallClock>(engine.time(), eng::ScriptedWallClock::kDefaultStart);
-        runner.setWallClock(clock.get());
-        engine.setWallClock(std::move(clock));
-    }
-    engine.service<eng::StoreService>().open(*storePath);
-    // The quality level the player last picked on the settings screen.
-    if (const std::optional<int> quality = PlayerOptions::read().qualityLevel) {
-        engine.service<eng::Platform>().setQualityLevel(*quality);
-    }
-    runner.load(*script);
-    engine.scenes().load(scene);
+    session.start();
+    eng::ScenarioRunner& runner = session.runner();
+    engine.scenes().load(session.scene());
     SoundOutput* sound = nullptr;
     if (!shot) {
         auto& audio = engine.service<eng::AudioService>();

@@ -130,3 +130,15 @@ TEST_F(RunCli, PlaysAnInputScript) {
     EXPECT_NE(r.out.find("fire pressed at frame 5\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("fire pressed at frame 10\n"), std::string::npos) << r.out;
 }
+
+// `run` and the autopilot start as `play` does: with the quality level the settings screen saved
+// (one out of range says so as it is taken).
+TEST_F(RunCli, TheSavedQualityLevelIsTakenByRunAndTheAutopilot) {
+    ASSERT_EQ(sniper({"save", "--store", store.string(), "set", "Quality", "99"}).exitCode, 0);
+    const auto ran = run({"demo", "--seconds", "0.1"});
+    EXPECT_NE(ran.out.find("error: quality level 99 is outside 0.."), std::string::npos) << ran.out;
+    // Level 59 is locked in this save: the bot stops at the level selection.
+    const auto played = sniper({"play", "--headless", "--levels", "59", "--log", "--store", store.string()});
+    EXPECT_EQ(played.exitCode, 1) << played.err;
+    EXPECT_NE(played.err.find("error: quality level 99 is outside 0.."), std::string::npos) << played.err;
+}
