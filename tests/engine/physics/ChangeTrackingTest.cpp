@@ -203,7 +203,7 @@ TEST(ChangeTracking, EveryKindOfChangeIsSeenByTheNextQueryAndTheNextStep) {
          [](Herd& h) {
              h.zone.getComponent<StepChanger>()->onEnter = [&h] {
                  h.engine.createObject("marker").addComponent<eng::SphereCollider>().radius = 0.1f;
-                 h.head.transform().setPosition({0, 3, 3});
+                 h.deer.transform().setPosition({0, 3, 3});  // (the head went with the boar)
                  h.engine.destroyImmediate(*h.tailTip->getComponent<eng::CapsuleCollider>());
              };
              h.crate.transform().setPosition({0, 0.5f, 5});  // into the zone: the callback runs in the step
