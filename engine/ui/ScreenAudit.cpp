@@ -244,13 +244,14 @@ void ScreenAudit::check() {
     const DrawList& list = layout.current();
     const DrawList wide = layout.build(list.screen, 2.0f);
     const std::string& scene = engine_.scenes().activeName();
-    std::unordered_map<std::string, int> streaks;
+    std::unordered_map<std::string, Streak> streaks;
     for (const ScreenFault& f : findScreenFaults(list, &wide)) {
         const std::string key = scene + '\n' + f.path + '\n' + f.what;
         if (reported_.count(key) || streaks.count(key)) continue;
+        // Counted while its figures hold still: a fade changes them every frame.
         const auto it = streaks_.find(key);
-        const int frames = (it == streaks_.end() ? 0 : it->second) + 1;
-        streaks.emplace(key, frames);
+        const int frames = it != streaks_.end() && it->second.figures == f.figures ? it->second.frames + 1 : 1;
+        streaks.emplace(key, Streak{f.figures, frames});
         if (frames < kSettleFrames) continue;
         reported_.insert(key);
         if (sink_) sink_("screen audit: " + scene + ": " + f.path + ": " + f.what + " (" + f.figures + ")");

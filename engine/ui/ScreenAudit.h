@@ -18,8 +18,8 @@
 //   "modal panel without a backdrop"    a modal group, or a panel that covers buttons drawn
 //                                       before it, with no full-screen item of alpha 0.3 or
 //                                       more between them that dims what lies behind.
-// Each fault is reported once, when it has shown for `kSettleFrames` frames in a row (so a
-// panel fading or sliding in is judged where it comes to rest), as one line
+// Each fault is reported once, when it has shown with the same figures for `kSettleFrames`
+// frames in a row (so a panel fading or sliding is judged where it comes to rest), as one line
 //   "screen audit: SCENE: OBJECT PATH: WHAT (FIGURES)"
 // (the same scene, object and fault later with other figures is not reported again).
 //
@@ -66,7 +66,11 @@ private:
     Engine& engine_;
     Sink sink_;
     std::unordered_set<std::string> reported_;
-    std::unordered_map<std::string, int> streaks_;  // faults not yet reported: frames in a row
+    struct Streak {
+        std::string figures;
+        int frames = 0;
+    };
+    std::unordered_map<std::string, Streak> streaks_;  // faults not yet reported: frames in a row
 };
 
 // Starts the audit on the engine with `sink` for its lines; the engine's ScreenAudit service

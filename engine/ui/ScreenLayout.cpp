@@ -300,6 +300,10 @@ void ScreenLayout::setTextScale(float s) { textScale_ = std::isfinite(s) ? std::
 
 DrawList ScreenLayout::build(glm::vec2 screen, float textScale) {
     DrawList list = layoutScreen(engine_, screen, textScale);
+    for (const Font* face : {&Font::regular(), &Font::bold()}) {
+        if (!face->error().empty())
+            list.problems.push_back("screen layout: " + face->error() + ": texts are measured with the built-in font");
+    }
     for (const std::string& p : list.problems) {
         if (reported_.insert(p).second) engine_.log().write(p);
     }

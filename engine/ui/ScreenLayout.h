@@ -117,7 +117,8 @@ DrawList layoutScreen(Engine& engine, glm::vec2 screen, float textScale);
 
 // The list of the current frame for the engine's Screen, built on first use in each frame
 // (and again after `invalidate`, e.g. after a press changed the scene). Reached through
-// `engine.service<ScreenLayout>()`. Each bad-input problem is written to the log once.
+// `engine.service<ScreenLayout>()`. Each bad-input problem is written to the log once (a font
+// file that cannot be read among them: texts are then measured with the built-in metrics).
 class ScreenLayout final : public EngineService {
 public:
     explicit ScreenLayout(Engine& engine) : engine_(engine) {}

@@ -162,6 +162,14 @@ TEST_F(ScreenAuditTest, TheAuditReportsEachFaultOnceWithItsScene) {
     label(fading, "PLAY", uitest::kWhite);
     for (int i = 0; i < eng::ScreenAudit::kSettleFrames - 1; ++i) engine.tick();
     fading.setActive(false);
+    // A panel fading out for a long while: its figures change every frame.
+    auto& out = labelledButton("Out", {400, 100}, {200, 60}, "GONE", &m);
+    auto& group = out.addComponent<eng::CanvasGroup>();
+    for (int i = 0; i < 3 * eng::ScreenAudit::kSettleFrames; ++i) {
+        group.alpha = 0.3f - 0.003f * static_cast<float>(i);
+        engine.tick();
+    }
+    out.setActive(false);
     EXPECT_TRUE(lines.empty());
     for (int i = 0; i < 100; ++i) {
         text.text = "1:" + std::to_string(10 + i % 50);  // the figures change; the fault stays the same
