@@ -132,7 +132,10 @@ private:
         }
     }
 
-    bool labelled(std::size_t i) const {
+    // Whether a legible text or a drawn icon is on the widget; `best` gets the best contrast
+    // of its texts (0 when it has none).
+    bool labelled(std::size_t i, float& best) const {
+        best = 0.0f;
         const DrawItem& item = list_.items[i];
         const GameObject* owner = item.object;
         const GameObject* around =
@@ -140,7 +143,11 @@ private:
         for (std::size_t j = 0; j < list_.items.size(); ++j) {
             const DrawItem& other = list_.items[j];
             if (j == i || !other.visible() || !descends(other.object, around)) continue;
-            if (other.kind == DrawKind::Text && readLegibility(list_, j).legible()) return true;
+            if (other.kind == DrawKind::Text) {
+                const TextLegibility read = readLegibility(list_, j);
+                if (read.legible()) return true;
+                best = std::max(best, read.contrast);
+            }
             const bool inside = descends(other.object, owner) && j > i;
             if (inside && other.kind == DrawKind::Panel && other.object != owner &&
                 contrastRatio(glm::vec3(other.color), colourAt(list_, other.rect.center(), j, glm::vec3(0.5f))) >= 3.0f)
@@ -165,7 +172,11 @@ private:
             reach.push_back(i);
             if (r.size().x < kMinTargetPx - 0.5f || r.size().y < kMinTargetPx - 0.5f)
                 add(*item.object, "target below 44 x 44 px", format("%.0f x %.0f px", r.size().x, r.size().y));
-            if (reachable(i) && !labelled(i)) add(*item.object, "no readable label", item.slider ? "slider" : "button");
+            if (float best = 0.0f; reachable(i) && !labelled(i, best)) {
+                add(*item.object, "no readable label",
+                    std::string(item.slider ? "slider" : "button") +
+                        (best > 0.0f ? format(", its best text %.2f:1", best) : std::string(", no text on it")));
+            }
             if (const std::size_t hit = list_.hitAt(r.center()); hit != i && hit != DrawList::npos) {
                 add(*item.object, "cannot be pressed at its middle",
                     "'" + objectPath(*list_.items[hit].object) + "' takes the press");

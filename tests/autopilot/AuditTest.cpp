@@ -24,7 +24,9 @@ TEST_F(ScreenAuditRun, ASceneWithFaultsIsReportedOnceEachAndExitsOne) {
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_EQ(count(r.out, "screen audit: unreadable: Canvas/Hunt/Label: text below the contrast floor (1.00:1"), 1u)
         << r.out;
-    EXPECT_EQ(count(r.out, "screen audit: unreadable: Canvas/Hunt: no readable label (button)"), 1u) << r.out;
+    EXPECT_EQ(count(r.out, "screen audit: unreadable: Canvas/Hunt: no readable label (button, its best text 1.00:1)"),
+              1u)
+        << r.out;
     EXPECT_EQ(count(r.out, "screen audit: unreadable: Canvas/Clock: text drawn nowhere"), 1u) << r.out;
     const auto quiet = sniper(
         {"run", std::string(SNIPER_AUDIT_SCENES) + "/unreadable.json", "--seconds", "1", "--store", store.string()});

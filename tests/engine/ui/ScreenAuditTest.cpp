@@ -157,11 +157,19 @@ TEST_F(ScreenAuditTest, TheAuditReportsEachFaultOnceWithItsScene) {
     text.text = "1:30";
     std::vector<std::string> lines;
     auto& audit = eng::installScreenAudit(engine, [&](const std::string& line) { lines.push_back(line); });
-    // A fault that shows for less than the settling time is a passing moment (a fade).
-    auto& fading = panel("Fading", {100, 100}, {200, 60}, uitest::kWhite, &m);
-    label(fading, "PLAY", uitest::kWhite);
+    // The clock's fault holds still; it is reported once, however long it lasts.
+    for (int i = 0; i < 100; ++i) {
+        text.text = "1:" + std::to_string(10 + i % 50);
+        engine.tick();
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("screen audit: "), std::string::npos);
+    EXPECT_NE(lines[0].find(": Menu/Clock: text drawn nowhere (it has no RectTransform)"), std::string::npos);
+    // A fault that shows for less than the settling time is a passing moment.
+    auto& flash = panel("Flash", {100, 100}, {200, 60}, uitest::kWhite, &m);
+    label(flash, "PLAY", uitest::kWhite);
     for (int i = 0; i < eng::ScreenAudit::kSettleFrames - 1; ++i) engine.tick();
-    fading.setActive(false);
+    flash.setActive(false);
     // A panel fading out for a long while: its figures change every frame.
     auto& out = labelledButton("Out", {400, 100}, {200, 60}, "GONE", &m);
     auto& group = out.addComponent<eng::CanvasGroup>();
@@ -169,16 +177,13 @@ TEST_F(ScreenAuditTest, TheAuditReportsEachFaultOnceWithItsScene) {
         group.alpha = 0.3f - 0.003f * static_cast<float>(i);
         engine.tick();
     }
-    out.setActive(false);
-    EXPECT_TRUE(lines.empty());
-    for (int i = 0; i < 100; ++i) {
-        text.text = "1:" + std::to_string(10 + i % 50);  // the figures change; the fault stays the same
-        engine.tick();
-    }
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("screen audit: "), std::string::npos);
-    EXPECT_NE(lines[0].find(": Menu/Clock: text drawn nowhere (it has no RectTransform)"), std::string::npos);
-    EXPECT_EQ(audit.faultCount(), 1u);
+    EXPECT_EQ(lines.size(), 1u) << lines.back();
+    // Where it comes to rest, unreadable, it is a fault.
+    for (int i = 0; i < eng::ScreenAudit::kSettleFrames; ++i) engine.tick();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("Menu/Out/Label: text below the contrast floor"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("Menu/Out: no readable label (button, its best text 1.0"), std::string::npos) << lines[2];
+    EXPECT_EQ(audit.faultCount(), 3u);
 }
 
 TEST_F(ScreenAuditTest, LegibilityTakesTheWorstWorldBehindASeeThroughPanel) {
