@@ -2,8 +2,8 @@
 // their behaviour, the HUD, the rifle) plus copies of an animal's collider layout (the parts
 // the bullets meet, in the same hierarchy), standing or walking a loop, at the normal physics
 // step (0.02 s, one step a frame) and at the step a locked shot leaves behind (0.0002 s,
-// 83 steps a frame). The copies carry no behaviour: the figure is what physics and the scene
-// nodes charge per animal.
+// 83 steps a frame), with the level's clock held so the level never ends. The copies carry no
+// behaviour: the figure is what physics and the scene nodes charge per animal.
 //   bench_island --benchmark_filter=IslandScale --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,7 @@
 #include "engine/physics/WaypointMover.h"
 #include "game/GameKinds.h"
 #include "game/hunt/animals/DamageManager.h"
+#include "game/hunt/level/Timer.h"
 #include "game/state/GlobalScripts.h"
 
 namespace {
@@ -130,7 +131,12 @@ void BM_IslandScale(benchmark::State& state) {
     const bool walking = state.range(1) != 0;
     const float step = static_cast<float>(state.range(2)) * 1e-4f;
     Island island(animals, walking, step);
-    for (auto _ : state) island.engine.tick(kFrame);
+    for (auto _ : state) {
+        // The level's clock is kept from running out: a lost level freezes time, and a frozen
+        // island moves nothing.
+        if (Timer* clock = Timer::timemanager.get()) clock->time = 100.0f;
+        island.engine.tick(kFrame);
+    }
     state.counters["colliders"] = static_cast<double>(island.engine.service<eng::Physics>().colliderCount());
 }
 BENCHMARK(BM_IslandScale)
