@@ -113,7 +113,7 @@ std::vector<float> synthesizeClip(const std::string& name, float length) {
     } else if (has(name, {"success", "win", "fail", "lose"})) {
         const bool up = has(name, {"success", "win"});
         s = make(1.2f);
-        const float notes[3] = {up ? 392.0f : 392.0f, up ? 494.0f : 330.0f, up ? 587.0f : 262.0f};
+        const float notes[3] = {392.0f, up ? 494.0f : 330.0f, up ? 587.0f : 262.0f};
         for (std::size_t i = 0; i < s.size(); ++i) {
             const std::size_t n = std::min<std::size_t>(i / (kRate * 3 / 10), 2);
             const float local = t(i) - 0.3f * static_cast<float>(n);

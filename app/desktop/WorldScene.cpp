@@ -286,7 +286,7 @@ void collectBody(const eng::Engine& engine, const eng::SkinnedMeshRenderer& skin
         auto [it, fresh] = memory->tracks.try_emplace(&skin);
         WorldMemory::State::Track& track = it->second;
         const glm::vec3 at = root.transform().position();
-        const float dt = static_cast<float>(now - track.seenAt);
+        const auto dt = static_cast<float>(now - track.seenAt);
         if (fresh) {
             track.position = at;
             track.hp = damage ? damage->hp : 0.0f;

@@ -38,7 +38,7 @@ glm::vec3 vec(const json& object, const char* key, const std::string& part, bool
 
 glm::vec4 colour(const json& d, const char* key, glm::vec4 otherwise) {
     if (!d.contains(key)) return otherwise;
-    return glm::vec4(vec(d, key, key, true), 1.0f);
+    return {vec(d, key, key, true), 1.0f};
 }
 
 const json& part(const json& d, const char* key) {
@@ -321,7 +321,11 @@ int loadBodies(const std::string& path, MeshLibrary& library, std::vector<std::s
             ++built;
             continue;
         }
-        faults.push_back(path + ": body '" + name + "': " + b.error + "; drawn as a box");
+        std::string fault = path;
+        fault += ": body '" + name + "': ";
+        fault += b.error;
+        fault += "; drawn as a box";
+        faults.push_back(std::move(fault));
         Mesh box;
         box.add(Primitive::Box, glm::translate(glm::mat4(1.0f), {0, 0.5f, 0}), {0.72f, 0.58f, 0.40f, 1.0f});
         library.add(name, std::move(box));

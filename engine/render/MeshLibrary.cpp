@@ -162,7 +162,7 @@ glm::mat4 between(glm::vec3 a, glm::vec3 b, float width) {
     const glm::vec3 x = glm::normalize(glm::cross(helper, y));
     const glm::vec3 z = glm::cross(x, y);
     const float r = 0.5f * width;
-    return glm::mat4(glm::vec4(x * r, 0.0f), glm::vec4(y * length, 0.0f), glm::vec4(z * r, 0.0f), glm::vec4(a, 1.0f));
+    return {glm::vec4(x * r, 0.0f), glm::vec4(y * length, 0.0f), glm::vec4(z * r, 0.0f), glm::vec4(a, 1.0f)};
 }
 
 MeshLibrary& MeshLibrary::global() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFields.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Statics.h"
+#include "engine/render/RenderKinds.h"
 #include "game/mission/DroneActivator.h"
 #include "game/mission/EdgeClimbTriggerActivate.h"
 #include "game/mission/MBloodImage.h"
@@ -132,6 +133,7 @@ void registerPlayerAndDrone(eng::ComponentRegistry& registry) {
 }
 
 void registerKit(eng::ComponentRegistry& registry) {
+    eng::registerRenderKinds();  // the island water's WaterRenderer is the engine's
     registry.add<DroneFlightController>("DroneFlightController")
         .field("speed", &DroneFlightController::speed)
         .field("liftSpeed", &DroneFlightController::liftSpeed)
