@@ -18,6 +18,7 @@
 #include "engine/core/SceneContent.h"
 #include "engine/core/Statics.h"
 #include "engine/physics/PhysicsKinds.h"
+#include "engine/render/RenderKinds.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,7 @@ inline void registerKinds() {
     eng::registerAudioKinds();
     eng::registerCameraKinds();
     eng::registerPhysicsKinds();
+    eng::registerRenderKinds();  // the water renderer
     eng::registerUiKinds();
     game::registerMissionKinds();
 }
