@@ -95,7 +95,7 @@ void Physics::attach(Collider& c) {
     c.physics_ = this;
     if (anySleeping_ && !c.isTrigger) wakeAround(boundsOf(c.synced_));
     colliders_.push_back(&c);
-    onObject_[&c.gameObject()].push_back(&c);
+    onObject_.add(&c.gameObject(), &c);
     listsStale_ = true;
 }
 
@@ -111,10 +111,7 @@ void Physics::detach(Collider& c) {
     c.physics_ = nullptr;
     c.body_.reset();
     if (auto it = std::find(colliders_.begin(), colliders_.end(), &c); it != colliders_.end()) colliders_.erase(it);
-    if (auto on = onObject_.find(&c.gameObject()); on != onObject_.end()) {
-        std::erase(on->second, &c);
-        if (on->second.empty()) onObject_.erase(on);
-    }
+    onObject_.remove(&c.gameObject(), &c);
     listsStale_ = true;
 }
 
@@ -283,8 +280,8 @@ void Physics::syncChangedNodes() {
 
 void Physics::syncUnder(Transform& node, const ColliderPose* parentPose) {
     const ColliderPose pose = poseUnder(parentPose, node);
-    if (auto on = onObject_.find(&node.gameObject()); on != onObject_.end()) {
-        for (Collider* c : on->second) {
+    if (const std::vector<Collider*>* on = onObject_.find(&node.gameObject())) {
+        for (Collider* c : *on) {
             if (c->syncedPass_ == syncPass_) continue;
             c->syncedPass_ = syncPass_;
             sync(*c, true, &pose);  // a new parent may bring another body

@@ -34,7 +34,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderPose.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/ObjectColliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerContacts.h"
@@ -164,7 +164,7 @@ private:
     std::vector<Collider*> changedFields_;
     // The attached colliders of each object, in the order they joined, for the walks down a
     // changed subtree.
-    std::unordered_map<const GameObject*, std::vector<Collider*>> onObject_;
+    ObjectColliders onObject_;
     bool listsStale_ = true;
     std::uint64_t listsVersion_ = 0;  // counts the filings, so a body knows whether its list is current
     std::uint64_t syncPass_ = 0;      // counts the syncs, so a collider under two noted nodes is taken once
