@@ -49,7 +49,8 @@ protected:
         env["LP_NUM_THREADS"] = "2";
         env["ASAN_OPTIONS"] = "detect_leaks=0";  // the GL driver's own leftovers (see ScreenshotTest)
     }
-    std::optional<Picture> shoot(const std::string& scene, double seconds) {
+    // The picture; the program's output goes to `err` when given, else it must have no error line.
+    std::optional<Picture> shoot(const std::string& scene, double seconds, std::string* err = nullptr) {
         const std::string path = (dir / "render.png").string();
         const std::vector<std::string> args = {"play",
                                                std::string(SNIPER_DESKTOP_TEST_SCENES) + "/" + scene,
@@ -61,7 +62,11 @@ protected:
         const std::optional<testing_support::Result> ran = play(args, whyNot);
         if (!ran) return std::nullopt;
         EXPECT_EQ(ran->exitCode, 0) << ran->err;
-        EXPECT_EQ(ran->err.find("error"), std::string::npos) << ran->err;
+        if (err) {
+            *err = ran->out + ran->err;  // the log's error lines
+        } else {
+            EXPECT_EQ((ran->out + ran->err).find("error"), std::string::npos) << ran->out << ran->err;
+        }
         Picture p;
         int channels = 0;
         p.pixels.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
@@ -72,8 +77,8 @@ protected:
     std::string whyNot;
 };
 
-#define SHOOT_OR_SKIP(picture, scene, seconds)                                    \
-    auto picture##Shot = shoot(scene, seconds);                                   \
+#define SHOOT_OR_SKIP(picture, scene, seconds, ...)                               \
+    auto picture##Shot = shoot(scene, seconds __VA_OPT__(, ) __VA_ARGS__);        \
     if (!picture##Shot) {                                                         \
         if (HasFailure()) return;                                                 \
         GTEST_SKIP() << "no OpenGL 3.3 core context on this machine: " << whyNot; \
@@ -98,6 +103,22 @@ TEST_F(RenderScreenshotTest, AShotAnswersWithParticlesATrailAndABodyLyingDown) {
     EXPECT_GT(shot.count(brown, 330, 200, 560, 290), 100) << "the standing deer's back and head";
     EXPECT_LT(shot.count(brown, 700, 200, 980, 290), 20) << "the dead deer lies below that";
     EXPECT_GT(shot.count(brown, 700, 290, 980, 380), 100) << "on the ground";
+}
+
+TEST_F(RenderScreenshotTest, BadRenderContentIsOneLogLineEachAndStillDrawn) {
+    std::string err;
+    SHOOT_OR_SKIP(shot, "bad-render.json", 0.3, &err);
+    for (const char* line : {"unknown mesh 'no-such-mesh' on 'Odd Mesh'; drawn as a box",
+                             "unknown material 'no-such-material' on 'Odd Material'; drawn as a box",
+                             "ParticleEmitter on 'Huge Burst': count 100000 is outside 0..256; 256 drawn"}) {
+        const auto at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << line << " in:\n" << err;
+        if (at != std::string::npos) {
+            EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "once: " << line;
+        }
+    }
+    EXPECT_GT(shot.count(red, 470, 300, 600, 420), 500) << "the unknown mesh as a box in its colour";
+    EXPECT_GT(shot.count(red, 680, 300, 810, 420), 500) << "the box in an unknown material";
 }
 
 }  // namespace
