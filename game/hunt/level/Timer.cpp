@@ -21,9 +21,16 @@ void Timer::Awake() {
 
 void Timer::Update() {
     if (!GlobalScripts::timeOver && GlobalScripts::GameStarted) {
-        minutes = std::to_string(static_cast<int>(time) / 60);
-        // "f0": the seconds rounded to a whole number.
-        seconds = std::to_string(static_cast<long>(std::lround(std::fmod(time, 60.0f))));
+        // Whole minutes, then the seconds left over rounded to a whole number ("f0", no leading
+        // zero). Seconds that round up to 60 carry into the minutes: 119.6 s reads "2:0", not "1:60".
+        int wholeMinutes = static_cast<int>(time) / 60;
+        long wholeSeconds = std::lround(std::fmod(time, 60.0f));
+        if (wholeSeconds >= 60) {
+            ++wholeMinutes;
+            wholeSeconds -= 60;
+        }
+        minutes = std::to_string(wholeMinutes);
+        seconds = std::to_string(wholeSeconds);
         eng::Text* text = missing_.need(*this, timerText, "timerText");
         if (text) text->text = minutes + ":" + seconds;
         time -= eng::Component::time().deltaTime();

@@ -22,6 +22,22 @@ TEST_F(LevelClock, StandsStillUntilTheObjectiveIsConfirmed) {
     EXPECT_LT(s.timer->time, 65.2f);
 }
 
+// Seconds that round up to a whole minute carry over instead of reading ":60".
+TEST_F(LevelClock, SecondsThatRoundToSixtyCarryIntoTheMinutes) {
+    struct Case {
+        float left;
+        const char* shown;
+    };
+    for (const Case c : {Case{119.6f, "2:0"}, Case{59.7f, "1:0"}, Case{60.2f, "1:0"}, Case{119.4f, "1:59"}}) {
+        SCOPED_TRACE(c.shown);
+        options.timeCount[0] = c.left;
+        enter();
+        confirm();
+        engine.tick(kFrame);
+        EXPECT_EQ(s.timerText->text, c.shown);
+    }
+}
+
 TEST_F(LevelClock, TurnsRedBelowTenSecondsAndStaysRed) {
     options.timeCount[0] = 10.1f;
     enter();
