@@ -1,8 +1,10 @@
 #pragma once
-// The bot of `sniper play --headless`: it plays the game the way a player does, only through
-// the scenario runner's player actions (taps on widgets, `aim`) and the input layer (the fire
-// button), and it reads only what the screen shows (panels, texts, the aim crosshair's colour,
-// the distance and body-part readouts) and where the animals stand. What the screen shows is
+// The bot of `sniper play --headless`: it plays the game the way a player does, with the
+// player's hands (input events: mouse motion and buttons, keys, presses at widgets' screen
+// points; see "Hands only" below) and eyes: what the screen shows (panels, texts, the aim
+// crosshair's colour, the distance and body-part readouts, the scope) and the animals the
+// camera sees. With --aim it uses the tester's hands instead (the scenario runner's taps and
+// `aim`, which turns the view straight onto a zone by its path). What the screen shows is
 // the screen layout's list (Screen.h): a text counts only when it is drawn legibly, a tap
 // waits until its widget is topmost at its middle.
 //
@@ -12,7 +14,7 @@
 // following level (the save's progress opens it), up to the last chosen one. A lost level ends
 // the run: the failure panel offers no way forward.
 //
-// Hunting, one shot at a time:
+// Hunting with the tester's hands (--aim), one shot at a time:
 //   pick     the nearest standing animal not found blocked lately, aim at the zone the level's
 //            objective asks for (below);
 //   check    one frame later: the crosshair is green (a target lock), the distance readout is
@@ -28,15 +30,34 @@
 // dialog NEXT starts the following mission in the same island.
 // Zones: the one the level's objective asks for (HuntLevelRules::zoneAsked); where it asks for
 // none, the head, whose shot fells anything at once.
+//
+// Challenge (--challenge, the menus' boss hunts): ENVIRONMENTS, BOSS, the level, BOSS RIFLES,
+// PLAY; in the island the thermal button is tapped whenever it can be pressed (its 60 s ran
+// out), and the shot goes to the organ of the level's block (HuntLevelRules::organOf). The boss
+// hunts open at hunt progress 6: on a save short of it the run stops and says so.
+//
+// Hands only (the default; --aim plays as below with the tester's hands instead): no `aim` and
+// no scenario action at all. Taps are presses at the middle
+// of the widget as the screen layout's list draws it (the event system's pressAt, as the
+// window's mouse); the view turns by mouse motion ("Mouse X", "Mouse Y") in a closed loop on
+// what the camera shows, the rifle scopes in by the right button (Fire2), the breath is held
+// (Right Shift) while scoped, the shot is the fire button. Eyes: an animal is seen when the
+// zone aimed at lies inside the main camera's view and a ray from the camera through the
+// physics service (the aim ray's layers) reaches that animal first. When none is seen the view
+// turns round once, then the player walks (W and Left Shift) for two seconds towards the
+// bearing of the nearest living animal, which the minimap shows, and looks round again.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include "app/autopilot/LevelRange.h"
 #include "app/autopilot/PlayReport.h"
 #include "app/autopilot/Screen.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputEvent.h"
 
 namespace eng {
 class Engine;
@@ -49,6 +70,12 @@ namespace app {
 // What the run plays: hunt levels, or missions (counted from 0, as the mission menu's
 // buttons pick them: mission 0 is "MISSION 1").
 enum class PlayMode { Hunts, Missions };
+
+// How the run plays (the options of `sniper play --headless`).
+struct PlayStyle {
+    bool challenge = false;  // the boss hunts: thermal on, organ shots
+    bool handsOnly = true;   // mouse, keys and taps only; false: `aim` and the runner's clicks
+};
 
 struct LevelOutcome {
     int level = 0;
@@ -64,7 +91,7 @@ public:
     static constexpr double kStuckSeconds = 900.0;
 
     Autopilot(eng::Engine& engine, eng::ScenarioRunner& runner, Screen& screen, PlayReport& report, LevelRange levels,
-              PlayMode mode = PlayMode::Hunts);
+              PlayMode mode = PlayMode::Hunts, PlayStyle style = {});
 
     // Looks at the frame just ended and acts; call after each tick, before the runner's.
     void afterFrame();
@@ -77,6 +104,9 @@ public:
 
 private:
     enum class ShotState { Pick, Check, Pressed, Flying };
+    // The hands-only hunt: look round and walk while nothing is seen (scoping out first), turn
+    // onto the zone, scope in, fire, follow the bullet.
+    enum class HandState { Look, Walk, Turn, Scoping, Pressed, Flying };
 
     struct Target {
         std::string path;  // "Stag/Head"
@@ -88,6 +118,10 @@ private:
     void click(const std::string& path, bool held = false);
     void aim(const std::string& path);
     void fireButton(bool down);
+    void send(const eng::InputEvent& event);  // the input feed, as the window's devices
+    void tapAt(const std::string& path);      // a press where the list draws the widget
+    bool scoped();                            // the scope's view is drawn
+    bool pressable(const std::string& path);  // drawn, topmost at its middle and taking input
 
     void menu();
     void missionMenu();
@@ -95,8 +129,14 @@ private:
     void missionIsland();
     void confirmObjective();
     void hunt();
+    void handHunt();
+    bool seeTarget();
+    bool turnOnto(const glm::vec3& point);
+    void lookRound();
+    void challengeMenu();
+    void thermal();
     bool pickTarget();
-    bool lockedOn() const;
+    bool lockedOn(bool throughScope = false) const;
     bool targetReached();
     void finishLevel(bool won);
     void stop(const std::string& why);
@@ -107,6 +147,7 @@ private:
     PlayReport& report_;
     LevelRange levels_;
     PlayMode mode_;
+    PlayStyle style_;
     int level_;
     bool finished_ = false;
     std::string stopReason_;
@@ -127,6 +168,20 @@ private:
     double nextShotAt_ = 0.0;  // game time
     int shots_ = 0;
     std::map<std::string, double> blockedUntil_;  // animal name -> real time
+
+    // Hands only.
+    HandState hand_ = HandState::Look;
+    int handFrames_ = 0;           // frames in the current hand state
+    double handUntil_ = 0.0;       // game time a walk or a wait ends
+    float turned_ = 0.0f;          // degrees turned while looking round
+    glm::vec2 gain_{0.2f, -0.2f};  // degrees of yaw and pitch per unit of mouse motion, as seen
+    glm::vec2 sent_{0.0f};         // mouse motion sent last frame
+    glm::vec2 lastView_{0.0f};     // yaw and pitch of the view when the motion was sent
+    int sinceSent_ = 0;            // frames since the last motion was sent
+    glm::vec3 walkTo_{0.0f};       // where the walk heads
+    bool walking_ = false;
+    bool holding_ = false;      // the breath is held
+    double breathStill_ = 0.0;  // game time the held breath has stilled the scope
 };
 
 }  // namespace app

@@ -74,6 +74,7 @@ struct HeadlessOptions {
     double fps = 60.0;
     bool log = false;
     bool auditScreens = false;
+    PlayStyle style;
 };
 
 // What the run ends with: a line per chosen level, the coins and the progress, the frames.
@@ -124,7 +125,7 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
 
     Screen screen(engine);
     PlayReport report(engine, screen, std::cout);
-    Autopilot bot(engine, runner, screen, report, levels, mode);
+    Autopilot bot(engine, runner, screen, report, levels, mode, options.style);
     // Presentation faults, one line each on standard output as they first show.
     const eng::ScreenAudit* audit =
         options.auditScreens
@@ -133,9 +134,11 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
     engine.scenes().load(0);
     const auto started = std::chrono::steady_clock::now();
     long long frames = 0;
+    long long slowFrames = 0;  // frames played at a time scale below 1 (the bullet's slow motion)
     while (!bot.finished()) {
         engine.tick();
         ++frames;
+        slowFrames += engine.time().timeScale() < 1.0f;
         report.watch();
         bot.afterFrame();
         runner.afterFrame();
@@ -144,7 +147,8 @@ int play(const HeadlessOptions& options, const LevelRange& levels, PlayMode mode
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     printSummary(bot, report, coinsBefore, frames, options.fps, engine);
     std::cerr << kProgram << ": " << frames << " frames in " << wall << " s of wall time, "
-              << static_cast<double>(frames) / std::max(wall, 1e-9) << " frames per second\n";
+              << static_cast<double>(frames) / std::max(wall, 1e-9) << " frames per second, " << slowFrames
+              << " frames in slow motion\n";
     engine.log().echoTo(nullptr);
     int won = 0;
     for (const auto& o : bot.outcomes()) won += o.won;
@@ -179,6 +183,12 @@ int runHeadlessPlay(int argc, char** argv) {
     cli.add_flag("--log", options.log, "Echo the game's diagnostic log to standard error");
     cli.add_flag("--audit-screens", options.auditScreens,
                  "Report each presentation fault of the screen layout once; exit 1 when any");
+    cli.add_flag("--challenge", options.style.challenge,
+                 "Play the levels as the boss hunts: thermal view on, the organ of the level's block");
+    bool aimAction = false;
+    cli.add_flag("--aim", aimAction,
+                 "Turn with the scenario runner's aim action and tap through it (the tester's hands), "
+                 "instead of mouse motion, keys and taps");
     cli.add_option("--version-url", MDownload::addressGiven,
                    "Address of the remote version document (the content's own when not given)");
     try {
@@ -189,11 +199,16 @@ int runHeadlessPlay(int argc, char** argv) {
         cli.exit(e);
         return 2;
     }
+    options.style.handsOnly = !aimAction;
     if (!options.levels.empty() && !options.missions.empty()) {
         std::cerr << kProgram << ": choose --levels or --missions, not both\n";
         return 2;
     }
     const bool missions = !options.missions.empty();
+    if (missions && options.style.challenge) {
+        std::cerr << kProgram << ": --challenge plays hunt levels, not missions\n";
+        return 2;
+    }
     std::string problem;
     const std::optional<LevelRange> range =
         missions ? parseLevelRange("--missions", options.missions, kMissionButtons, problem)

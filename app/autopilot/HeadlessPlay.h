@@ -1,10 +1,13 @@
 #pragma once
 // `sniper play --headless [--levels A-B] [--missions A-B] [--seed N] [--store PATH] [--fps F] [--log]
-//                        [--audit-screens]`:
+//                        [--audit-screens] [--challenge] [--aim]`:
 // the autopilot (Autopilot.h) plays the game from the first scene, through the menus, into
 // the chosen hunt levels (default 0) or missions, with no window, on a fixed frame length of
 // 1/F s (default 60) and the wall clock of `sniper run` (2026-01-01T12:00:00 UTC, moving with
 // the run's real time). Progress goes to the save (--store, see StorePath.h) as in play.
+//
+// --challenge plays the levels as the menus' boss hunts (thermal view, organ shots); --aim turns
+// the view with the scenario runner's `aim` instead of mouse motion (Autopilot.h).
 //
 // Standard output: readable lines of what a player sees, each stamped with the game time
 // (PlayReport.h), then a summary: each chosen level won, lost or not played, the coins before

@@ -53,6 +53,31 @@ TEST_F(HeadlessPlay, WinsLevelsThroughTheMenusSavesTheProgressAndRepeatsItself) 
     EXPECT_EQ(unlocked(store), "3\n");
 }
 
+// The tester's hands (--aim) play the same levels to the same end.
+TEST_F(HeadlessPlay, TheAimActionPathWinsTheSameLevels) {
+    const auto r = play({"--levels", "0-1", "--aim"}, store);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(has(r.out, "summary: levels 0-1: 2 won, 0 lost, 0 not played")) << r.out;
+}
+
+// The boss hunts open at hunt progress 6: thermal view on and the block's organ (levels 0-4 the
+// heart) win the level; short of that progress the run says so before any hunt.
+TEST_F(HeadlessPlay, ChallengePlaysTheBossHuntsWithThermalAndOrganShots) {
+    const auto locked = play({"--levels", "0", "--challenge"}, store);
+    EXPECT_EQ(locked.exitCode, 1) << locked.out << locked.err;
+    EXPECT_TRUE(has(locked.out, "the boss hunts are locked in this save")) << locked.out;
+    EXPECT_FALSE(has(locked.out, "scene DinoIsland")) << locked.out;
+
+    ASSERT_EQ(sniper({"save", "--store", store.string(), "set", "Unlocked", "6"}).exitCode, 0);
+    const auto r = play({"--levels", "0-1", "--challenge"}, store);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const char* line :
+         {"shown: thermal button", "With A HEART SHOT by using Infrared Button", "level 0: hit Heart $150",
+          "level 0: won", "level 1: hit Heart", "level 1: won", "summary: levels 0-1: 2 won, 0 lost, 0 not played"}) {
+        EXPECT_TRUE(has(r.out, line)) << "missing '" << line << "' in\n" << r.out;
+    }
+}
+
 TEST_F(HeadlessPlay, ALevelLockedInTheSaveIsNotPlayed) {
     const auto r = play({"--levels", "4-5"}, store);
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
@@ -117,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{
             "MissionsPastTheIsland", {"--missions", "0-30"}, 2, "--missions 0-30: the island has 10 missions (0-9)"},
         BadArguments{"MissionsAllPastTheIsland", {"--missions", "40-41"}, 2, "the island has 10 missions"},
-        BadArguments{"UnknownOption", {"--level", "3"}, 2, "--level"}),
+        BadArguments{"UnknownOption", {"--level", "3"}, 2, "--level"},
+        BadArguments{"ChallengeMissions", {"--missions", "0", "--challenge"}, 2, "--challenge plays hunt levels"}),
     [](const testing::TestParamInfo<BadArguments>& p) { return std::string(p.param.name); });
 
 }  // namespace
