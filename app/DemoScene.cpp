@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ContentPath.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneContent.h"
 #include "engine/input/Input.h"

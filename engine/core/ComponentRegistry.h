@@ -206,3 +206,10 @@ private:
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+
+namespace eng {
+template <class T>
+Component& ComponentRegistry::addTo(GameObject& object) {
+    return object.addComponent<T>();
+}
+}  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
+
 namespace eng {
 
 namespace {

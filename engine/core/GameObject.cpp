@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -88,6 +89,8 @@ int GameObject::sendMessageUpwards(std::string_view operation, const Value& argu
     for (Ref<Transform> t(transform_); t; t = t->parent()) received += t->gameObject().sendMessage(operation, argument);
     return received;
 }
+
+const KindInfo* detail::registeredKind(const std::type_info& type) { return ComponentRegistry::global().find(type); }
 
 std::string objectPath(const GameObject& object) {
     std::string path = object.name();

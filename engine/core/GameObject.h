@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
 
 namespace eng {
 
+struct KindInfo;
+
 namespace detail {
+// The kind registered for a component type, or null (ComponentRegistry; looked up out of line so
+// that this header does not pull in the registry and the JSON library behind it).
+const KindInfo* registeredKind(const std::type_info& type);
 // Which passes a kind takes part in: a pass is skipped unless the kind overrides its handler.
 // (Handlers must be public in the component class for this check to see them.)
 template <class T>
@@ -69,7 +73,7 @@ public:
         T& ref = *component;
         std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) clone = &detail::cloneAs<T>;
-        attach(std::move(component), detail::passesOf<T>(), clone, ComponentRegistry::global().find(typeid(T)));
+        attach(std::move(component), detail::passesOf<T>(), clone, detail::registeredKind(typeid(T)));
         return ref;
     }
     // Adds a component of a registered kind by its name; nullptr (logged) when unknown.
@@ -160,11 +164,4 @@ T* Component::getComponent() const {
 // "Parent/Child/Object": the object's path from its scene root, as content and dumps name it.
 std::string objectPath(const GameObject& object);
 
-}  // namespace eng
-
-namespace eng {
-template <class T>
-Component& ComponentRegistry::addTo(GameObject& object) {
-    return object.addComponent<T>();
-}
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ActivationBatch.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

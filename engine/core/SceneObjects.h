@@ -20,12 +20,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -35,6 +35,8 @@ class Component;
 class DelayedCalls;
 class Engine;
 class GameObject;
+// Originals to their copies while an object tree is cloned (as ComponentRegistry.h has it).
+using RemapTable = std::unordered_map<const Object*, Object*>;
 class Log;
 class RoutineScheduler;
 class Time;

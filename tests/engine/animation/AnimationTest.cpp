@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationKinds.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationKinds.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/camera/CameraKinds.h"
 #include "engine/camera/ColorTint.h"
 #include "engine/camera/TrailRenderer.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneContent.h"
 #include "engine/core/SceneManifest.h"

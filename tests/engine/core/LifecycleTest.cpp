@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Recorder.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 using testing_support::Journal;

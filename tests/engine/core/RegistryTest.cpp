@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace {

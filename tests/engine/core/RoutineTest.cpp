@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace {
