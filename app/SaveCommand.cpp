@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/journal/HuntJournal.h"
 
 namespace app {
 namespace {
@@ -176,6 +177,13 @@ int runImport(const SaveArgs& args) {
     return kFailed;
 }
 
+int runJournal(const SaveArgs& args) {
+    OpenStore store(args, "journal");
+    if (int refused = store.refusal(false)) return refused;
+    std::cout << HuntJournal::read(*store).text();
+    return kDone;
+}
+
 using Action = int (*)(const SaveArgs&);
 
 // Words after the action that no option took end up with `save` (it allows extras so that the
@@ -209,7 +217,8 @@ void addSaveCommand(CLI::App& cli, int& exitCode) {
         refuseExtras(*save);
         if (save->get_subcommands().empty()) {
             throw CLI::ValidationError(
-                "sniper save: name an action: list, get KEY, set KEY INTEGER, set-text KEY TEXT, export, import FILE");
+                "sniper save: name an action: list, get KEY, set KEY INTEGER, set-text KEY TEXT, export, import FILE, "
+                "journal");
         }
     });
 
@@ -227,6 +236,7 @@ void addSaveCommand(CLI::App& cli, int& exitCode) {
     addAction(*save, "import", "Replace the store with a JSON file (as export prints it)", runImport, args, exitCode)
         ->add_option("FILE", args->file, "JSON file")
         ->required();
+    addAction(*save, "journal", "Print the hunting journal", runJournal, args, exitCode);
 }
 
 }  // namespace app

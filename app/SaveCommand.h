@@ -20,13 +20,16 @@
 //                                                after checking it: a strict, clean save as
 //                                                export prints it ("ints" and "texts" both
 //                                                there, no other member, no bad entry)
+//   sniper save [--store PATH] journal           the hunting journal (HuntJournal.h), one
+//                                                `name value` line each; a save without it
+//                                                prints an empty one
 // --store may also come after the action. Without it: SNIPER_STORE, then the user's data
 // folder (see StorePath.h). Keys and texts must be valid UTF-8.
 //
 // Sharing the save: each action holds the save's lock while it works (SaveLock.h). Edits
 // started together wait for each other, so none is lost. While a game runs on the save, the
 // actions that write (set, set-text, import) refuse with exit code 1 and change nothing; list,
-// get and export show the file as the game last saved it.
+// get, export and journal show the file as the game last saved it.
 //
 // Exit codes: 0 done; 1 `get` of an absent key, a save held by a running game, or a save file
 // that could not be written; 2 bad arguments (missing, not a whole number, outside the 32-bit

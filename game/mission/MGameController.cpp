@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/journal/ShotReport.h"
 #include "game/mission/MGameManager.h"
 #include "game/mission/kit/WaterRenderer.h"
 
@@ -12,7 +13,10 @@ OwnedEvent MGameController::playerDead;
 
 void MGameController::Awake() { Instance = this; }
 
-void MGameController::Start() { ActivateMission(); }
+void MGameController::Start() {
+    ShotReport::beginLevel();
+    ActivateMission();
+}
 
 eng::GameObject* MGameController::CurrentMission(const char* caller) {
     const int number = MGameManager::Instance().MissionNumber;
@@ -55,6 +59,7 @@ void MGameController::MissoinComplete() {
         return;
     }
     outcome_ = Outcome::Completed;
+    ShotReport::missionWon();
     invoke("ActivateMissionCompleteDialog", 3.0);
 }
 

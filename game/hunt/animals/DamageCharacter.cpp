@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/hunt/animals/HuntAnimalLinks.h"
 #include "game/hunt/animals/kit/ObjectiveTracker.h"
+#include "game/journal/ShotReport.h"
 #include "game/weapon/ballistics/TimeManager.h"
 
 void DamageCharacter::Start() {
@@ -32,6 +33,7 @@ void DamageCharacter::Damage(float damageReceived) {
 
 void DamageCharacter::TakeHealth(float damageReceived) {
     currentHealth -= damageReceived;
+    if (!gameObject().compareTag("Player")) ShotReport::damaged(damageReceived, currentHealth);
     if (eng::Image* bar = HealthBar.get()) bar->setFillAmount(currentHealth / TotalHealth);
     if (currentHealth <= 0.0f && !PlayerDied) Death();
 }
@@ -54,6 +56,7 @@ void DamageCharacter::Death() {
         if (failed) TimeManager::holdTimeScale(time(), 0.0f);
     }
     if (gameObject().compareTag("Enemy")) {
+        ShotReport::killed(gameObject().name());
         ObjectiveTracker::NotifyEnemyKilled();
         PlayOnce(deadSound);
         if (HuntAnimalLinks::HuntLevelRunning()) HuntAnimalLinks::HuntKill();

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/hunt/animals/AnimalBahvior.h"
 #include "game/hunt/animals/HuntAnimalLinks.h"
+#include "game/journal/ShotReport.h"
 #include "game/mission/MGameManager.h"
 
 int DamageManager::KilledAnimal = 0;
@@ -33,6 +34,7 @@ void DamageManager::ApplyDamage(int damage, glm::vec3 velosity, float distance, 
     if (hp <= 0.0f) return;
     distancedamage = distance;
     hp -= static_cast<float>(damage);
+    ShotReport::damaged(static_cast<float>(damage), hp);
     log().write(healthLine(hp));
     if (hp <= 0.0f) {
         Die();
@@ -48,6 +50,7 @@ void DamageManager::ApplyDamage(int damage, glm::vec3 velosity, float distance) 
     if (hp <= 0.0f) return;
     distancedamage = distance;
     hp -= static_cast<float>(damage);
+    ShotReport::damaged(static_cast<float>(damage), hp);
     if (hp <= 0.0f) Die();
 }
 
@@ -62,6 +65,7 @@ void DamageManager::Die() {
     // Zones struck later in the frame find hp <= 0 and stop; this guards direct repeats too.
     if (dead_) return;
     dead_ = true;
+    ShotReport::killed(gameObject().name());
     engine().destroy(gameObject());
     const bool hunt = HuntAnimalLinks::HuntLevelRunning();
     MGameManager& record = MGameManager::Instance();

@@ -11,6 +11,7 @@
 #include "game/hunt/animals/HuntAnimalLinks.h"
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/hunt/level/kit/HuntLinks.h"
+#include "game/journal/ShotReport.h"
 #include "game/menus/screens/Guns_Selection_GZ1.h"
 #include "game/menus/settings/TutorialHandler.h"
 #include "game/state/GlobalScripts.h"
@@ -90,6 +91,7 @@ void GamePlay_UI_Handler_GZ1::Start() {
     // the last level leaves for the menu without clearing the counter).
     HuntLinks::clearZoneFlags();
     HuntLinks::killedAnimal() = 0;
+    ShotReport::beginLevel();
     show(ObjectivePanel, true, "ObjectivePanel");
     show(UICanvas, true, "UICanvas");
 }

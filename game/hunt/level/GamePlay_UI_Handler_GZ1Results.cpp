@@ -8,6 +8,7 @@
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/hunt/level/LevelsContoller_GZ1.h"
 #include "game/hunt/level/kit/HuntLinks.h"
+#include "game/journal/ShotReport.h"
 #include "game/state/GlobalScripts.h"
 #include "game/state/StoreKeys.h"
 #include "game/weapon/ballistics/TimeManager.h"
@@ -88,6 +89,7 @@ void GamePlay_UI_Handler_GZ1::Level_Completed() {
     const int unlocked = eng::Prefs::getInt(StoreKeys::Unlocked);
     if (GlobalScripts::CurrLevelIndex >= unlocked) eng::Prefs::setInt(StoreKeys::Unlocked, unlocked + 1);
     eng::Prefs::setInt(StoreKeys::Pressed, 1);
+    ShotReport::levelWon(Game_Controller_GZ1::challenge ? "challenge" : "hunt");
 }
 
 eng::Routine GamePlay_UI_Handler_GZ1::success_delay() {

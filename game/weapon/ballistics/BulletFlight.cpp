@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/journal/ShotReport.h"
 #include "game/weapon/ballistics/bulletRayHit.h"
 #include "game/weapon/ballistics/follow.h"
 #include "game/weapon/ballistics/kit/ActionCamera.h"
@@ -57,6 +58,8 @@ void BulletFlight::launch() {
         log().error("BulletFlight on '" + gameObject().name() + "': no Rigidbody; the bullet cannot fly");
     }
     destroyed = hited = firsthited = false;
+    const bulletRayHit* rifle = bulletRayHit::currentRifle ? bulletRayHit::currentRifle() : nullptr;
+    shot_ = ShotReport::fired(time().time(), rifle ? std::string_view(rifle->gameObject().name()) : "");
     if (!hitCast(CastMode::Launch)) {
         if (rb && rb->useGravity) {
             predictTrajectory();

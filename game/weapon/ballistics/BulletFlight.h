@@ -122,4 +122,5 @@ private:
     bool launched_ = false;
     bool endsThisFrame_ = false;  // a hit cast scheduled the end-of-frame removal
     double lifeEnd_ = 0.0;        // game time the LifeTime removal falls due
+    int shot_ = -1;               // this bullet's number in the level's shot report
 };

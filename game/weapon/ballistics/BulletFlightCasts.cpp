@@ -7,12 +7,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/QueryFilter.h"
 #include "engine/physics/RayHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/journal/ShotReport.h"
 #include "game/weapon/ballistics/BulletFlight.h"
 #include "game/weapon/ballistics/BulletHitReceiver.h"
 #include "game/weapon/ballistics/kit/ActionPreset.h"
@@ -106,7 +108,10 @@ void BulletFlight::processHit(CastMode mode, const eng::RaycastHit& hit, glm::ve
     if (eng::Rigidbody* pushed = hit.rigidbody()) pushed->addForce(direction * static_cast<float>(HitForce));
     eng::GameObject* particle = nullptr;
     double particleSeconds = kParticleSeconds;
-    if (BulletHitReceiver* receiver = receiverOf(hit)) {
+    BulletHitReceiver* receiver = receiverOf(hit);
+    ShotReport::struck(shot_, time().time(), glm::distance(pointShoot, hit.point), hit.gameObject()->name(), tag,
+                       receiver != nullptr);
+    if (receiver) {
         hitReceiver(hit, *receiver, particle, particleSeconds);
     } else if (eng::GameObject* effect = ParticleHit.get()) {
         particle = &engine().instantiate(*effect);
@@ -118,6 +123,7 @@ void BulletFlight::processHit(CastMode mode, const eng::RaycastHit& hit, glm::ve
         if (ParticleSticky && struck) particle->transform().setParent(struck, true);
         engine().destroy(*particle, particleSeconds);
     }
+    ShotReport::hitDone();
     ++hitcount;
     if (DestroyWhenHit || hitcount >= HitCountMax || contains(DestroyerTag, tag)) destroyed = true;
 }

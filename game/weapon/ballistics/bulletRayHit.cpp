@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/journal/ShotReport.h"
 #include "game/state/CoinBalance.h"
 #include "game/weapon/ballistics/BulletHitReceiver.h"
 #include "game/weapon/ballistics/TimeManager.h"
@@ -132,6 +133,7 @@ void bulletRayHit::scoreZone() {
     if (!row) return;
     if (hudZoneScore) hudZoneScore(*row, log());
     CoinBalance::add(row->coins);
+    ShotReport::coinsPaid(row->coins);
     Bullet_hitted = true;
 }
 
