@@ -138,6 +138,16 @@ void Autopilot::fireButton(bool down) {
 
 void Autopilot::send(const eng::InputEvent& event) { engine_.service<eng::Input>().push(event); }
 
+// Lets go of the walking and breath keys (a level that ended with them held).
+void Autopilot::releaseKeys() {
+    if (walking_) {
+        send(eng::InputEvent::key("W", false));
+        send(eng::InputEvent::key("LeftShift", false));
+    }
+    if (holding_) send(eng::InputEvent::key("RightShift", false));
+    walking_ = holding_ = false;
+}
+
 void Autopilot::tapAt(const std::string& path) {
     const eng::GameObject* object = screen_.find(path);
     if (!object) return;
@@ -284,6 +294,10 @@ void Autopilot::missionIsland() {
         stableFrames_ = 0;
         shots_ = 0;
         shot_ = ShotState::Pick;
+        hand_ = HandState::Look;
+        turned_ = 0.0f;
+        target_ = {};
+        releaseKeys();
         blockedUntil_.clear();
         lastProgressAt_ = engine_.time().unscaledTime();
     }
@@ -345,6 +359,10 @@ void Autopilot::confirmObjective() {
         stableFrames_ = 0;
         shots_ = 0;
         shot_ = ShotState::Pick;
+        hand_ = HandState::Look;
+        turned_ = 0.0f;
+        target_ = {};
+        releaseKeys();
         blockedUntil_.clear();
         lastProgressAt_ = engine_.time().unscaledTime();
     }
@@ -643,7 +661,7 @@ void Autopilot::handHunt() {
         }
         case HandState::Turn: {
             if (engine_.time().timeScale() != 1.0f) return;
-            eng::GameObject* zone = target_.zone;
+            eng::GameObject* zone = target_.zone.get();
             if (!zone || zone->isScheduledForRemoval() || !zone->activeInHierarchy() || handFrames_ > kTurnFrames) {
                 if (handFrames_ > kTurnFrames)
                     blockedUntil_[target_.root] = engine_.time().unscaledTime() + kBlockedSeconds;
@@ -659,7 +677,7 @@ void Autopilot::handHunt() {
                 send(eng::InputEvent::button("Fire2", false));
                 return enter(HandState::Scoping);
             }
-            if (gameNow < breathStill_) return;  // the held breath stills the sway
+            if (gameNow < breathStill_ || gameNow < nextShotAt_) return;  // breath stilling the sway, or a refused shot
             fireButton(true);
             return enter(HandState::Pressed);
         }

@@ -45,7 +45,9 @@
 // zone aimed at lies inside the main camera's view and a ray from the camera through the
 // physics service (the aim ray's layers) reaches that animal first. When none is seen the view
 // turns round once, then the player walks (W and Left Shift) for two seconds towards the
-// bearing of the nearest living animal, which the minimap shows, and looks round again.
+// bearing of the nearest living animal, which the minimap shows, and looks round again. A shot
+// that went off shows as the bullet in flight (the "Bullet" the bullet camera follows); none
+// means the rifle was not ready, and the shot is tried again 0.25 s of game time later.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -109,8 +111,8 @@ private:
     enum class HandState { Look, Walk, Turn, Scoping, Pressed, Flying };
 
     struct Target {
-        std::string path;  // "Stag/Head"
-        eng::GameObject* zone = nullptr;
+        std::string path;                // "Stag/Head"
+        eng::Ref<eng::GameObject> zone;  // empty once the animal's scene goes
         std::string root;
     };
 
@@ -120,6 +122,7 @@ private:
     void fireButton(bool down);
     void send(const eng::InputEvent& event);  // the input feed, as the window's devices
     void tapAt(const std::string& path);      // a press where the list draws the widget
+    void releaseKeys();
     bool scoped();                            // the scope's view is drawn
     bool pressable(const std::string& path);  // drawn, topmost at its middle and taking input
 
