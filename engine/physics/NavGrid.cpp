@@ -209,12 +209,15 @@ void NavGrid::build(Layer& layer, Tile& tile, int tx, int tz) {
     }
 }
 
-bool NavGrid::blockedCell(Layer& layer, int cx, int cz) {
+// Inlined into the searches and the straight checks: a cell in a recently used, checked tile is a
+// few loads; only a tile not among them (or not checked since the still world changed) goes the
+// long way through tileAt.
+inline bool NavGrid::blockedCell(Layer& layer, int cx, int cz) {
     const int tx = cx >> 4, tz = cz >> 4;  // floor division by kTileCells (16), negatives too
     static_assert(kTileCells == 16);
     const int slot = (tx & 3) | ((tz & 3) << 2);
     const Tile* t = layer.recent[slot];
-    if (!t || layer.recentKey[slot] != tileKey(tx, tz) || !t->built || t->version != version_)
+    if (!t || layer.recentKey[slot] != tileKey(tx, tz) || !t->built || t->version != version_) [[unlikely]]
         t = &tileAt(layer, tx, tz);
     const int i = ((cz & 15) << 4) | (cx & 15);
     return (t->bits[i >> 6] >> (i & 63)) & 1u;
@@ -321,13 +324,17 @@ NavGrid::Status NavGrid::search(Layer& layer, Cell start, Cell goal, glm::vec3 t
     // cell is taken within a bucket's width of the cheapest one, the last one filed first).
     std::size_t cursor = std::min(kBuckets - 1, static_cast<std::size_t>(heuristic(start.x, start.z) / kBucket));
     std::size_t top = cursor, waiting = 0;
+    // Each bucket is a stack threaded through one pool of entries: filing is one store, with no
+    // vector per bucket to grow or to look up far away in memory.
     auto file = [&](float f, std::uint32_t index) {
         const std::size_t b = std::min(kBuckets - 1, std::max(cursor, static_cast<std::size_t>(f * (1.0f / kBucket))));
-        buckets_[b].push_back(index);
+        open_.push_back({index, bucketTop_[b]});
+        bucketTop_[b] = static_cast<std::uint32_t>(open_.size() - 1);
         top = std::max(top, b);
         ++waiting;
     };
-    if (buckets_.size() < kBuckets) buckets_.resize(kBuckets);
+    if (bucketTop_.size() < kBuckets) bucketTop_.assign(kBuckets, kNoEntry);
+    open_.clear();
     const std::uint32_t s0 = indexOf(start.x, start.z);
     nodes_[s0].stamp = searchStamp_;
     nodes_[s0].g = 0.0f;
@@ -339,9 +346,10 @@ NavGrid::Status NavGrid::search(Layer& layer, Cell start, Cell goal, glm::vec3 t
     bool cut = false, found = false;
     expanded = 0;
     while (waiting > 0) {
-        while (buckets_[cursor].empty()) ++cursor;
-        const std::uint32_t at = buckets_[cursor].back();
-        buckets_[cursor].pop_back();
+        while (bucketTop_[cursor] == kNoEntry) ++cursor;
+        const OpenEntry& entry = open_[bucketTop_[cursor]];
+        const std::uint32_t at = entry.cell;
+        bucketTop_[cursor] = entry.next;
         --waiting;
         if (nodes_[at].closed) continue;
         nodes_[at].closed = 1;
@@ -389,7 +397,8 @@ NavGrid::Status NavGrid::search(Layer& layer, Cell start, Cell goal, glm::vec3 t
             }
         }
     }
-    for (std::size_t b = cursor; b <= top; ++b) buckets_[b].clear();  // what is left for the next search
+    std::fill(bucketTop_.begin() + static_cast<std::ptrdiff_t>(cursor),
+              bucketTop_.begin() + static_cast<std::ptrdiff_t>(top) + 1, kNoEntry);  // what is left for the next search
     reached = cellOf(best);
     chain_.clear();
     for (std::uint32_t i = best;; i = nodes_[i].parent) {

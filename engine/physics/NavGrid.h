@@ -141,7 +141,13 @@ private:
     };
     std::vector<Node> nodes_;
     std::uint32_t searchStamp_ = 0;
-    std::vector<std::vector<std::uint32_t>> buckets_;  // open cells by estimated cost
+    // Open cells by estimated cost: each bucket's top entry, each entry the one filed before it.
+    struct OpenEntry {
+        std::uint32_t cell, next;
+    };
+    static constexpr std::uint32_t kNoEntry = 0xffffffffu;
+    std::vector<std::uint32_t> bucketTop_;
+    std::vector<OpenEntry> open_;
     std::vector<Cell> chain_, flood_;
     std::vector<ColliderId> ids_;
     float ground_[kTileCells * kTileCells] = {};  // the tile being checked: ground under each cell
