@@ -3,6 +3,7 @@
 #include "game/controls/HudReadouts.h"
 #include "game/hunt/animals/HuntAnimalKinds.h"
 #include "game/hunt/level/HuntLevelKinds.h"
+#include "game/journal/JournalScreen.h"
 #include "game/menus/screens/MenuScreenKinds.h"
 #include "game/menus/settings/SettingsKinds.h"
 #include "game/mission/MissionKinds.h"
@@ -20,6 +21,7 @@ void registerGameKinds() {
     if (done) return;
     done = true;
     registerStateKinds();
+    registerJournalKinds();
     registerSceneFlowKinds();
     registerMenuScreenKinds();
     registerSettingsKinds();

@@ -367,7 +367,7 @@ def main_panel():
     hunt = "Menu Controller"
     main = "Canvas/Main"
     return {"include": "../menu/mainpanel.json", "name": "Main"}, {
-        "comment": "The main panel: coin line, mode cards (the hunt levels and the missions always open; the environment levels and the boss hunts from hunt progress 6, the classic levels from 10), continue, new game and reset, the calendar, settings, free coins, and rate, more games, privacy and exit. The ads strip (test buttons for the ads and a test scene) shows only with --developer.",
+        "comment": "The main panel: coin line, mode cards (the hunt levels and the missions always open; the environment levels and the boss hunts from hunt progress 6, the classic levels from 10), continue, new game and reset, the calendar, settings, free coins, and rate, more games, privacy, exit and the journal. The ads strip (test buttons for the ads and a test scene) shows only with --developer.",
         "name": "Main",
         "components": [rect(stretch=True), image(color=PANEL), {"kind": "CanvasGroup"},
                        {"kind": "ModeSelection_GZ1", "fields": {"levelsContent": [
@@ -404,6 +404,7 @@ def main_panel():
             button("More", -80, -322, "MORE GAMES", [bind(hunt, "OnMoreButtonClicked")], w=150, h=48, size=20),
             button("PrivacyButton", 80, -322, "PRIVACY", [bind(hunt, "OnClickPrivacy")], w=150, h=48),
             button("ExitButton", 240, -322, "EXIT", [bind(hunt, "OnExit")], w=150, h=48),
+            button("JournalButton", 400, -322, "JOURNAL", [bind("Canvas/Journal", "Open")], w=150, h=48),
         ]}
 
 
@@ -426,6 +427,19 @@ def dialogs():
         button("Later", 140, -50, "LATER", [bind("Rating", "Dismiss")]),
     ], components=[{"kind": "RateUsDialog"}])
     return privacy, exitp, rate
+
+
+def journal_dialog():
+    """The JOURNAL dialog: the player's record from the save, filled in as it opens."""
+    here = "Canvas/Journal"
+    return dialog("Journal", 900, 500, [
+        label("Title", 0, 205, "HUNTING JOURNAL", w=600, h=50, size=34),
+        label("Record", -200, 10, "", w=440, h=300, size=22, align=MIDDLE_LEFT),
+        label("KillsTitle", 250, 150, "KILLS", w=300, h=32, size=24),
+        label("Kills", 250, -10, "", w=300, h=280, size=20),
+        button("Close", 0, -200, "CLOSE", [bind(here, "Close")], main=True),
+    ], components=[{"kind": "JournalScreen", "fields": {
+        "Record": here + "/Record:Text", "Kills": here + "/Kills:Text"}}])
 
 
 # ---- the three level screens -------------------------------------------------------------------
@@ -726,12 +740,12 @@ def scene():
             {"include": "../menu/classic.json", "name": "Classic"},
             {"include": "../menu/shop.json", "name": "Shop"},
             {"include": "../menu/selection.json", "name": "Selection"},
-            privacy, exitp, rate,
+            privacy, exitp, rate, journal_dialog(),
             loading_overlay(),
         ]},
     ]
     write(os.path.join(SCENES, "mainmenu.json"), {
-        "comment": "The main menu. Written by content/menu/generate.py: change it there. The hunt menu's controllers (one per level screen), the mission menu's, the rating prompt, the loader; the canvas with the main panel, the three level screens, the rifle shop, the mission selection, the privacy, exit and rate dialogs and the island load's overlay.",
+        "comment": "The main menu. Written by content/menu/generate.py: change it there. The hunt menu's controllers (one per level screen), the mission menu's, the rating prompt, the loader; the canvas with the main panel, the three level screens, the rifle shop, the mission selection, the privacy, exit, rate and journal dialogs and the island load's overlay.",
         "objects": objects})
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "game/journal/HuntJournal.h"
+#include "game/journal/JournalScreen.h"
 #include "game/journal/ShotReport.h"
 #include "tests/engine/store/TempFolder.h"
 
@@ -227,4 +229,24 @@ TEST(HuntJournalSave, BadOrFullCountersNeitherBreakNorWrap) {
     EXPECT_EQ(journal.hits, 1);
     EXPECT_EQ(journal.missionsWon, INT_MAX);
     EXPECT_EQ(journal.longestShotCm, INT_MAX);
+}
+
+TEST(JournalScreenText, ShowsTheRecordAndTheMostHuntedSpecies) {
+    HuntJournal journal;
+    EXPECT_EQ(JournalScreen::killsText(journal), "No kills yet");
+    journal.shots = 8;
+    journal.hits = 6;
+    journal.longestShotCm = 7391;
+    journal.wonHunt = 2;
+    const std::string record = JournalScreen::recordText(journal);
+    EXPECT_NE(record.find("Accuracy  75.0 %"), std::string::npos) << record;
+    EXPECT_NE(record.find("Longest shot  73.9 m"), std::string::npos) << record;
+    EXPECT_NE(record.find("Hunts won  2"), std::string::npos) << record;
+
+    // Most kills first (ties in name order), ten shown, the rest counted.
+    for (int i = 0; i < 12; ++i) journal.kills["S" + std::to_string(10 + i)] = i % 3 == 0 ? 5 : 1;
+    const std::string kills = JournalScreen::killsText(journal);
+    EXPECT_TRUE(kills.starts_with("S10  5\nS13  5\nS16  5\nS19  5\nS11  1\n")) << kills;
+    EXPECT_TRUE(kills.ends_with("\nand 2 more")) << kills;
+    EXPECT_EQ(std::count(kills.begin(), kills.end(), '\n'), 10);
 }
