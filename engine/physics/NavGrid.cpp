@@ -55,6 +55,36 @@ float octile(int dx, int dz) {
     return NavGrid::kCell * (std::max(a, b) + (kDiagonal - 1.0f) * std::min(a, b));
 }
 
+// How much further apart than `reach` a shape must surely be for the cheap test below to pass a
+// cell over: far above the rounding of either test, so it never contradicts the exact one.
+constexpr float kSureGap = 1.0e-3f;
+
+// Whether `s` surely lies further than `reach` from the upright segment at (x, z) from `lo` to
+// `hi`: a gap along one of a box's own axes, or around an upright capsule or a sphere. Most cells
+// in a turned box's or a round shape's bounds are passed over here, without the exact test.
+bool surelyApart(const Shape& s, float x, float z, float lo, float hi, float reach) {
+    const float gap = reach + kSureGap;
+    switch (s.type) {
+        case ShapeType::Box:
+            for (int k = 0; k < 3; ++k) {
+                const glm::vec3 a = s.axes[k];
+                const float c = glm::dot(s.centre, a), e = s.halfExtents[k];
+                const float p0 = a.x * x + a.y * lo + a.z * z, p1 = a.x * x + a.y * hi + a.z * z;
+                if (std::min(p0, p1) - (c + e) > gap || (c - e) - std::max(p0, p1) > gap) return true;
+            }
+            return false;
+        case ShapeType::Capsule:
+            if (s.halfAxis.x != 0.0f || s.halfAxis.z != 0.0f) return false;
+            return std::hypot(s.centre.x - x, s.centre.z - z) > s.radius + gap;
+        case ShapeType::Sphere: {
+            const float dx = s.centre.x - x, dz = s.centre.z - z;
+            const float dy = std::max(0.0f, std::max(lo - s.centre.y, s.centre.y - hi));
+            return std::sqrt(dx * dx + dy * dy + dz * dz) > s.radius + gap;
+        }
+        default: return false;
+    }
+}
+
 }  // namespace
 
 NavGrid::NavGrid(Engine& engine) : engine_(engine) {}
@@ -201,6 +231,7 @@ void NavGrid::build(Layer& layer, Tile& tile, int tx, int tz) {
                 float hi = groundKnown_[i] ? ground_[i] + layer.body.height - r : b.max.y;
                 if (hi < lo) lo = hi = (lo + hi) * 0.5f;
                 if (b.max.y < lo - reach || b.min.y > hi + reach) continue;
+                if (surelyApart(s, x, z, lo, hi, reach)) continue;
                 if (shapesOverlap(Shape::capsule({x, lo, z}, {x, hi, z}, reach), s)) {
                     tile.bits[i >> 6] |= bit;
                 }
