@@ -356,8 +356,9 @@ NavGrid::Status NavGrid::search(Layer& layer, Cell start, Cell goal, glm::vec3 t
     std::size_t cursor = std::min(kBuckets - 1, static_cast<std::size_t>(heuristic(start.x, start.z) / kBucket));
     std::size_t top = cursor, waiting = 0;
     // Each bucket is a stack threaded through one pool of entries: filing is one store, with no
-    // vector per bucket to grow or to look up far away in memory.
-    auto file = [&](float f, std::uint32_t index) {
+    // vector per bucket to grow or to look up far away in memory. Inlined by force: filed up to
+    // eight times a cell, it is too large for the compiler to inline of its own accord.
+    auto file = [&](float f, std::uint32_t index) __attribute__((always_inline)) {
         const std::size_t b = std::min(kBuckets - 1, std::max(cursor, static_cast<std::size_t>(f * (1.0f / kBucket))));
         open_.push_back({index, bucketTop_[b]});
         bucketTop_[b] = static_cast<std::uint32_t>(open_.size() - 1);
