@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
@@ -20,6 +23,32 @@ namespace {
 constexpr float kCrosshairPx = 42.0f;  // the aim mark's box, reference pixels
 
 bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Whether a component is one of the kinds the layout reads. Most of a scene is world (trees, rocks,
+// animals and their zones), and six dynamic casts per object dominated the pass. The kinds read
+// are final classes, so the exact dynamic type decides; the answer is kept per type, and each
+// type is compared by name once.
+static_assert(std::is_final_v<RectTransform> && std::is_final_v<CanvasGroup> && std::is_final_v<Image> &&
+                  std::is_final_v<Text> && std::is_final_v<Button> && std::is_final_v<Slider>,
+              "the layout tells its kinds by their exact type");
+
+bool mayTakePart(const Component& c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        const std::type_info& t = *type;
+        const bool takesPart = t == typeid(RectTransform) || t == typeid(CanvasGroup) || t == typeid(Image) ||
+                               t == typeid(Text) || t == typeid(Button) || t == typeid(Slider);
+        it = known.emplace(type, takesPart).first;
+    }
+    return it->second;
+}
+
+bool hasLayoutParts(const GameObject& object) {
+    return std::any_of(object.components().begin(), object.components().end(),
+                       [](const std::unique_ptr<Component>& c) { return mayTakePart(*c); });
+}
 
 ScreenRect scaled(const ScreenRect& r, float s) { return {r.min * s, r.max * s}; }
 
@@ -44,6 +73,13 @@ public:
 
     void visit(const GameObject& object, Inherited in) {
         if (!object.activeSelf() || object.isRemoved() || object.isTemplate()) return;
+        if (!hasLayoutParts(object)) {
+            // Nothing of its own to draw, and no rectangle: its children lay out as a canvas root's.
+            Inherited mine = in;
+            mine.hasRect = false;
+            for (const Transform* child : object.transform().children()) visit(child->gameObject(), mine);
+            return;
+        }
         const auto* rectT = object.getComponent<RectTransform>();
         Inherited mine = in;
         if (rectT) {
