@@ -122,7 +122,7 @@ bool NavGrid::isObstacle(ColliderId id) const {
 
 NavGrid::Tile& NavGrid::tileAt(Layer& layer, int tx, int tz) {
     const std::uint64_t key = tileKey(tx, tz);
-    const int slot = (tx & 3) | ((tz & 3) << 2);
+    const int slot = (tx & 7) | ((tz & 7) << 3);
     if (!layer.recent[slot] || layer.recentKey[slot] != key) {
         layer.recent[slot] = &layer.tiles[key];  // map nodes stay put as the map grows
         layer.recentKey[slot] = key;
@@ -246,7 +246,7 @@ void NavGrid::build(Layer& layer, Tile& tile, int tx, int tz) {
 inline bool NavGrid::blockedCell(Layer& layer, int cx, int cz) {
     const int tx = cx >> 4, tz = cz >> 4;  // floor division by kTileCells (16), negatives too
     static_assert(kTileCells == 16);
-    const int slot = (tx & 3) | ((tz & 3) << 2);
+    const int slot = (tx & 7) | ((tz & 7) << 3);
     const Tile* t = layer.recent[slot];
     if (!t || layer.recentKey[slot] != tileKey(tx, tz) || !t->built || t->version != version_) [[unlikely]]
         t = &tileAt(layer, tx, tz);

@@ -105,9 +105,10 @@ private:
     struct Layer {
         Body body;
         std::unordered_map<std::uint64_t, Tile> tiles;
-        // The tiles used last, by their x and z modulo 4: neighbours never share a slot.
-        std::uint64_t recentKey[16];
-        Tile* recent[16] = {};
+        // The tiles used last, by their x and z modulo 8: a search window (16 tiles a side) finds
+        // most of its tiles here without the map, and neighbours never share a slot.
+        std::uint64_t recentKey[64];
+        Tile* recent[64] = {};
     };
     struct Cell {
         int x, z;
