@@ -730,7 +730,11 @@ def scene():
         {"name": "Rating", "components": [
             {"kind": "RatingPrompt", "fields": {"prompt": "Canvas/RateUs", "firstPromptAt": 3, "promptEvery": 5}},
             {"kind": "RatingManager", "fields": {"rateGame": "Rating:RatingPrompt"}}]},
-        {"name": "Canvas", "children": [
+        # Laid out at 1280x720 and scaled to the window (the canvas root's reference size), so
+        # full screen and larger windows show the same menu, larger.
+        {"name": "Canvas", "components": [
+            {"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+                                                 "referenceResolution": [1280, 720]}}], "children": [
             # An opaque ground under every panel: while the main panel and the mission screen
             # fade into each other nothing of the world shows through.
             {"name": "Ground", "components": [rect(stretch=True), image(raycast=False, color=PANEL)]},

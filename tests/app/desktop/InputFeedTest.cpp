@@ -6,7 +6,10 @@
 #include "app/desktop/GlWindow.h"
 #include "app/desktop/InputFeed.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/controls/DefaultInputMap.h"
 
 namespace {
@@ -55,6 +58,54 @@ TEST(InputFeed, AFreePointerDoesNotLook) {
     const Look look = lookAfter(2.0f, true, false, 10, 4);
     EXPECT_EQ(look.x, 0.0f);
     EXPECT_EQ(look.y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A slider dragged on a canvas laid out at 640x360 in a 1280x720 window: the canvas scales by 2,
+// so the track the player sees (and grabs) is the layout's, twice the size of its rectangle.
+TEST(InputFeed, ASliderDraggedOnAScaledCanvasFollowsThePointerOverTheDrawnTrack) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    app::GlWindow window;
+    if (!window.open("slider", 1280, 720, true)) GTEST_SKIP() << "no offscreen window: " << window.error();
+    eng::Engine engine(1);
+    engine.service<eng::Screen>().setSize(window.width(), window.height());
+    auto& canvas = engine.createObject("Canvas");
+    auto& root = canvas.addComponent<eng::RectTransform>();
+    root.stretchToParent();
+    root.referenceResolution = {640.0f, 360.0f};
+    auto& zoom = engine.createObject("Zoom", &canvas);
+    auto& track = zoom.addComponent<eng::RectTransform>();
+    track.sizeDelta = {200.0f, 40.0f};  // drawn 400 px wide, from x 440 to 840
+    auto& slider = zoom.addComponent<eng::Slider>();
+    engine.tick(1.0 / 60.0);
+    app::InputFeed feed(engine, window);
+
+    struct Case {
+        int x;       // SDL's pointer x (the track is centred, so any y on its middle line)
+        float want;  // the value, 0..1
+    };
+    for (const Case c : {Case{540, 0.25f}, Case{640, 0.5f}, Case{840, 1.0f}, Case{300, 0.0f}}) {
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = 640;
+        press.button.y = 360;
+        feed.handle(press);
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = c.x;
+        move.motion.y = 360;
+        move.motion.state = SDL_BUTTON_LMASK;
+        feed.handle(move);
+        EXPECT_NEAR(slider.normalizedValue(), c.want, 1e-3f) << "pointer at x " << c.x;
+        SDL_Event release{};
+        release.type = SDL_MOUSEBUTTONUP;
+        release.button.button = SDL_BUTTON_LEFT;
+        feed.handle(release);
+    }
 }
 
 }  // namespace
