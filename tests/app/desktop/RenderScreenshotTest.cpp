@@ -7,33 +7,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include "tests/app/desktop/DisplayFallback.h"
+#include "tests/app/desktop/Picture.h"
 
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-    Rgb at(int x, int y) const {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels (every second one each way) in [x0, x1) x [y0, y1) for which `match` holds.
-    template <class Match>
-    int count(Match match, int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y < y1; y += 2) {
-            for (int x = x0; x < x1; x += 2) n += match(at(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-};
+using testing_support::Picture;
+using testing_support::Rgb;
 
 bool brown(Rgb c) { return c.r > c.g + 20 && c.g > c.b + 10 && c.r < 190 && c.b < 90; }
 bool orange(Rgb c) { return c.r > 150 && c.g > 60 && c.g < 140 && c.b < 60; }
@@ -67,9 +48,7 @@ protected:
         } else {
             EXPECT_EQ((ran->out + ran->err).find("error"), std::string::npos) << ran->out << ran->err;
         }
-        Picture p;
-        int channels = 0;
-        p.pixels.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
+        Picture p = Picture::read(path);
         EXPECT_NE(p.pixels, nullptr) << ran->err;
         if (!p.pixels) return std::nullopt;
         return p;

@@ -8,44 +8,14 @@
 #include <set>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include "tests/app/desktop/DisplayFallback.h"
+#include "tests/app/desktop/Picture.h"
 
 namespace {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    Rgb at(int x, int y) const {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels (every second one each way) for which `match` holds, within [x0, x1) x [y0, y1).
-    template <class Match>
-    int count(Match match, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
-        int n = 0;
-        for (int y = y0; y < (y1 < 0 ? height : y1); y += 2) {
-            for (int x = x0; x < (x1 < 0 ? width : x1); x += 2) n += match(at(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-    std::size_t distinctColours() const {
-        std::set<int> seen;
-        for (int y = 0; y < height; y += 4) {
-            for (int x = 0; x < width; x += 4) {
-                const Rgb c = at(x, y);
-                seen.insert((c.r << 16) | (c.g << 8) | c.b);
-            }
-        }
-        return seen.size();
-    }
-};
+using testing_support::Picture;
+using testing_support::Rgb;
 
 class ScreenshotTest : public testing_support::DesktopProgram {
 protected:
@@ -69,9 +39,7 @@ protected:
         if (!ran) return std::nullopt;
         const testing_support::Result& r = *ran;
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        Picture p;
-        int channels = 0;
-        p.pixels.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 3));
+        Picture p = Picture::read(path);
         EXPECT_NE(p.pixels, nullptr) << "no PNG at " << path << "; " << r.err;
         if (!p.pixels) return std::nullopt;
         return p;
