@@ -1,10 +1,17 @@
 #include "game/checks/ContentRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <set>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "game/hunt/level/GamePlay_UI_Handler_GZ1.h"
 #include "game/hunt/level/HuntLevelRules.h"
 #include "game/hunt/level/Level_Managerss.h"
@@ -12,6 +19,7 @@
 #include "game/hunt/level/MissionController.h"
 #include "game/mission/MGameController.h"
 #include "game/mission/MMissionController.h"
+#include "game/weapon/rifle/FPSInputController.h"
 
 namespace {
 
@@ -25,7 +33,7 @@ std::string count(std::size_t n, const char* word, const char* plural = nullptr)
 
 class Rules {
 public:
-    Rules(const eng::Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    Rules(eng::Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
     std::vector<std::string> run() {
         for (eng::GameObject* o : engine_.objects()) {
@@ -101,8 +109,68 @@ private:
                               " but " + count(points, "spawn point"));
             }
             killsMatch(hud, level, animals);
+            if (animals > 0) inReach(c, level, c.Targets_Root, c.Player_Root, c.PlayerPosNo, c.TimeCount);
         }
         levelObjects(c, hud);
+    }
+
+    struct Rig {
+        const FPSInputController* input = nullptr;
+        float eyeHeight = 1.7f;
+    };
+
+    // The player's rig: its walking controls and how high its camera sits above its feet.
+    Rig rig() const {
+        Rig r;
+        r.input = first<FPSInputController>();
+        if (!r.input) return r;
+        const eng::Transform& feet = r.input->transform();
+        for (const eng::Transform* child : feet.children()) {
+            if (child->gameObject().getComponent<eng::Camera>()) {
+                r.eyeHeight = child->position().y - feet.position().y;
+                break;
+            }
+        }
+        return r;
+    }
+
+    static bool ownRig(const eng::Transform& struck, const Rig& rig) {
+        const eng::Transform& feet = rig.input->transform();
+        return &struck == &feet || struck.isChildOf(feet);
+    }
+
+    // Every spawn point of a level must be one the player can get a look at within the level's
+    // time: in sight from the start (a ray from the rig's eye height to a point a metre above
+    // the spawn point meets nothing short of it), or near enough to walk to at the rig's
+    // sprint speed in the level's time. The walk is measured in a straight line, so this finds
+    // an animal placed out of sight too far away, not one walled off behind water or cliffs.
+    // Levels share their spawn points: a point is reported once, at the first level it fails.
+    void inReach(const eng::Component& c, int level, const eng::Ref<eng::GameObject>& targets,
+                 const eng::Ref<eng::GameObject>& players, int startIndex, const std::vector<float>& times) {
+        if (!targets || !players || static_cast<std::size_t>(level) >= times.size()) return;
+        const auto& starts = players->transform().children();
+        if (startIndex < 0 || static_cast<std::size_t>(startIndex) >= starts.size()) return;
+        const Rig rig = this->rig();
+        if (!rig.input) return;
+        const eng::Transform& start = *starts[static_cast<std::size_t>(startIndex)];
+        const glm::vec3 eye = start.position() + glm::vec3(0.0f, rig.eyeHeight, 0.0f);
+        const float speed = std::max(rig.input->walkSpeed, rig.input->sprintSpeed);
+        const float walk = speed * times[static_cast<std::size_t>(level)];
+        auto& physics = engine_.service<eng::Physics>();
+        for (const eng::Transform* point : targets->transform().children()) {
+            const glm::vec3 at = point->position() + glm::vec3(0.0f, 1.0f, 0.0f);
+            const float distance = glm::distance(at, eye);
+            if (distance < 0.01f || glm::distance(glm::vec2(at.x, at.z), glm::vec2(eye.x, eye.z)) <= walk) continue;
+            eng::RaycastHit hit;
+            const bool blocked =
+                physics.raycast(eye, (at - eye) / distance, hit, distance, eng::kDefaultRaycastLayers) &&
+                hit.distance < distance - 1.5f && hit.transform() && !ownRig(*hit.transform(), rig);
+            if (!blocked || !outOfReach_.insert({point, &start}).second) continue;
+            report(c, "level " + std::to_string(level) + ": spawn point '" + eng::objectPath(point->gameObject()) +
+                          "' is out of sight of the start '" + eng::objectPath(start.gameObject()) + "' and " +
+                          std::to_string(static_cast<int>(distance)) + " m from it, farther than the rig walks in " +
+                          std::to_string(static_cast<int>(times[static_cast<std::size_t>(level)])) + " s");
+        }
     }
 
     void levelObjects(const LevelsContoller_GZ1& c, const GamePlay_UI_Handler_GZ1* hud) {
@@ -131,6 +199,10 @@ private:
                 continue;
             }
             levelObject(*variant, level, hud);
+            if (variant->Total_TargetCount > 0) {
+                inReach(*variant, level, variant->Targets_Root, variant->Player_Root, variant->PlayerPosNo,
+                        c.TimeCount);
+            }
         }
     }
 
@@ -187,13 +259,15 @@ private:
         }
     }
 
-    const eng::Engine& engine_;
+    eng::Engine& engine_;
     std::string file_;
     std::vector<std::string> problems_;
+    // Spawn points already reported from a start: one line each, naming the first level.
+    std::set<std::pair<const eng::Transform*, const eng::Transform*>> outOfReach_;
 };
 
 }  // namespace
 
-std::vector<std::string> ContentRules::check(const eng::Engine& engine, const std::string& file) {
+std::vector<std::string> ContentRules::check(eng::Engine& engine, const std::string& file) {
     return Rules(engine, file).run();
 }

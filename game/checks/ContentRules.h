@@ -10,6 +10,8 @@
 //   - levels 15..59: `Level_Managerss.levels[index - 15]` is an object with a
 //     `MissionController` whose templates are all set, one `TargetCount` per template, whose
 //     sum is its `Total_TargetCount` and `kills`, and fits its spawn points.
+//   - every spawn point of a level is in sight from the level's player start (a ray from the
+//     rig's eye height) or within the straight-line distance the rig sprints in its time.
 // Missions: every `MGameController.missions` entry carries an `MMissionController`; every
 // `MMissionController` has a path with points for each animal, no empty animal, and no more
 // kills to make than animals.
@@ -22,5 +24,6 @@ class Engine;
 
 struct ContentRules {
     // One line per problem: "FILE: OBJECT PATH:KIND: what"; none for content that keeps them.
-    static std::vector<std::string> check(const eng::Engine& engine, const std::string& file);
+    // Not const: the line-of-sight test asks the scene's physics.
+    static std::vector<std::string> check(eng::Engine& engine, const std::string& file);
 };

@@ -227,6 +227,27 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ManagerIndexOutsideItsLevels", true,
                  [](json& s) { componentOf(s, "GameController", "Level_Managerss")["index"] = 45; },
                  "GameController:Level_Managerss: index 45 lies outside its 45 levels"},
+        // A start behind a wall from a spawn point farther than the rig sprints in the level's
+        // 120 s (10 m/s); the same point in sight, or a level with time enough, passes.
+        RuleCase{"SpawnPointOutOfSightAndReach", true,
+                 [](json& s) {
+                     componentOf(s, "GameController", "LevelsContoller_GZ1")["Player_Root"] = "Players";
+                     json start = objectNamed("Start");
+                     start["position"] = {0, 0, 0};
+                     json far = objectNamed("Far");
+                     far["position"] = {0, 0, 1500};
+                     json wall = objectNamed("Wall");
+                     wall["position"] = {0, 1, 20};
+                     wall["components"] = {component("BoxCollider", {{"size", {50, 10, 1}}})};
+                     json rig = objectNamed("Rig");
+                     rig["components"] = {component("FPSInputController", json::object())};
+                     child(s, "Targets", 0) = far;
+                     s["objects"].push_back(objectNamed("Players", {start}));
+                     s["objects"].push_back(wall);
+                     s["objects"].push_back(rig);
+                 },
+                 "GameController:LevelsContoller_GZ1: level 0: spawn point 'Targets/Far' is out of sight of the "
+                 "start 'Players/Start' and 1500 m from it, farther than the rig walks in 120 s"},
         RuleCase{"MissionWithFewerPathsThanAnimals", false,
                  [](json& s) {
                      child(s, "Missions", 0)["components"][0]["fields"]["animals"] = {"Wolf", "Wolf"};
