@@ -50,6 +50,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t passe
     c.clone_ = clone;
     c.kind_ = kind;
     components_.push_back(std::move(component));
+    ++attached_;
     if (inWorld_) engine_->componentAttached(c);
 }
 

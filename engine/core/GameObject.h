@@ -129,7 +129,12 @@ public:
     // The same on this object and then on each of its parents.
     int sendMessageUpwards(std::string_view operation, const Value& argument = {});
 
+    // Counts every component attached to any object in the process, so a pass that keeps what
+    // it learnt about a subtree's components (the screen layout) can tell whether any came.
+    static std::uint64_t attachCount() { return attached_; }
+
 private:
+    static inline std::uint64_t attached_ = 0;
     friend class Engine;
     friend class SceneObjects;
     friend class Transform;

@@ -50,6 +50,36 @@ bool hasLayoutParts(const GameObject& object) {
                        [](const std::unique_ptr<Component>& c) { return mayTakePart(*c); });
 }
 
+bool subtreeHasParts(const GameObject& object) {
+    if (hasLayoutParts(object)) return true;
+    return std::any_of(object.transform().children().begin(), object.transform().children().end(),
+                       [](const Transform* child) { return subtreeHasParts(child->gameObject()); });
+}
+
+// Which scene roots hold no component the layout reads anywhere below them (the world: terrain,
+// trees, rocks, animals), so the pass need not walk them: such a subtree lays out nothing. The
+// answers stand until a component is attached anywhere or any node changes its parent; an object
+// that went away and left its address to a new one is covered too, as the new one's components
+// are attached.
+class WorldSkips {
+public:
+    bool mayDraw(const GameObject& root) {
+        if (attached_ != GameObject::attachCount() || hierarchy_ != Transform::hierarchyChangeCount()) {
+            roots_.clear();
+            attached_ = GameObject::attachCount();
+            hierarchy_ = Transform::hierarchyChangeCount();
+        }
+        auto [it, fresh] = roots_.try_emplace(&root, false);
+        if (fresh) it->second = subtreeHasParts(root);
+        return it->second;
+    }
+
+private:
+    std::uint64_t attached_ = ~std::uint64_t{0};
+    std::uint64_t hierarchy_ = ~std::uint64_t{0};
+    std::unordered_map<const GameObject*, bool> roots_;
+};
+
 ScreenRect scaled(const ScreenRect& r, float s) { return {r.min * s, r.max * s}; }
 
 ScreenRect intersect(const ScreenRect& a, const ScreenRect& b) {
@@ -270,8 +300,9 @@ DrawList layoutScreen(Engine& engine, glm::vec2 screen, float textScale) {
     list.screen = screen;
     list.textScale = textScale;
     Builder builder(list, textScale);
+    thread_local WorldSkips skips;
     for (const GameObject* o : engine.objects()) {
-        if (!o->transform().parent()) builder.visit(*o, {});
+        if (!o->transform().parent() && skips.mayDraw(*o)) builder.visit(*o, {});
     }
     list.index();
     return list;

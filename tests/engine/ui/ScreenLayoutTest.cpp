@@ -159,4 +159,27 @@ TEST_F(ScreenLayoutTest, PicturesByRoleNeedNoRectangle) {
     EXPECT_EQ(list.items[2].rect.size(), glm::vec2(1280, 720));
 }
 
+// The pass skips scene roots with nothing to draw anywhere below them; what comes into such a
+// tree later (a component attached, a drawn object moved under it) is laid out on the next pass.
+TEST_F(ScreenLayoutTest, AWorldTreeThatGainsSomethingToDrawIsLaidOutAgain) {
+    auto& world = engine.createObject("World");
+    auto& tree = engine.createObject("Tree");
+    tree.transform().setParent(&world.transform());
+    EXPECT_TRUE(layout().items.empty());
+
+    tree.addComponent<eng::Image>().role = "crosshair";
+    eng::DrawList list = layout();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].object, &tree);
+
+    auto& rock = engine.createObject("Rock");
+    auto& blood = engine.createObject("Blood");
+    blood.addComponent<eng::Image>().role = "bloodFlash";
+    EXPECT_EQ(layout().items.size(), 2u);
+    blood.transform().setParent(&rock.transform());
+    list = layout();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[1].object, &blood);
+}
+
 }  // namespace
