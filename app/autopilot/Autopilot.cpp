@@ -626,7 +626,8 @@ void Autopilot::handHunt() {
             if (hand_ == HandState::Look) {
                 lookRound();
                 if (turned_ < 360.0f) return;
-                // Towards the nearest living animal, as its dot on the minimap lies.
+                // Towards the nearest living animal's real position: a hint the player does not
+                // get (the hunt island has no minimap; the missions' minimap is not read).
                 const eng::Camera* camera = eng::Camera::main(engine_);
                 if (!camera) return;
                 const glm::vec3 eye = camera->transform().position();
