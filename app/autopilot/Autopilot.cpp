@@ -627,7 +627,7 @@ void Autopilot::handHunt() {
                 lookRound();
                 if (turned_ < 360.0f) return;
                 // Towards the nearest living animal's real position: a hint the player does not
-                // get (the hunt island has no minimap; the missions' minimap is not read).
+                // get (no minimap is drawn on screen, in the hunts or the missions).
                 const eng::Camera* camera = eng::Camera::main(engine_);
                 if (!camera) return;
                 const glm::vec3 eye = camera->transform().position();
