@@ -68,6 +68,8 @@ float folded(float degrees) { return std::remainder(degrees, 360.0f); }
 
 constexpr float kLookStep = 30.0f;      // degrees turned per frame while looking round
 constexpr double kWalkSeconds = 2.0;    // game seconds walked before looking round again
+constexpr float kSearchTurn = 137.5f;   // degrees between two search walks' headings
+constexpr float kSearchReach = 100.0f;  // metres ahead of the eye a search walk heads for
 constexpr int kTurnFrames = 120;        // frames to settle on a zone before it is left
 constexpr int kScopeFrames = 60;        // frames for the scope to come up or go down
 constexpr float kSettled = 0.04f;       // degrees off the zone that count as on it
@@ -626,24 +628,17 @@ void Autopilot::handHunt() {
             if (hand_ == HandState::Look) {
                 lookRound();
                 if (turned_ < 360.0f) return;
-                // Towards the nearest living animal's real position: a hint the player does not
-                // get (no minimap is drawn on screen, in the hunts or the missions).
+                // Nothing in sight after a whole turn: walk on, as a searching player does, each
+                // time on a heading a further golden angle round, so the walks spread about the
+                // start instead of retracing one line. Where the animals stand is not used: the
+                // screen shows no map, and the objective names no direction.
                 const eng::Camera* camera = eng::Camera::main(engine_);
                 if (!camera) return;
                 const glm::vec3 eye = camera->transform().position();
-                float best = INFINITY;
-                glm::vec3 towards{0.0f};
-                for (DamageManager* animal : engine_.findObjectsOfType<DamageManager>()) {
-                    if (animal->gameObject().isScheduledForRemoval() || animal->IsDead() || animal->hp <= 0.0f)
-                        continue;
-                    const glm::vec3 at = animal->gameObject().transform().position();
-                    if (glm::distance(at, eye) < best) {
-                        best = glm::distance(at, eye);
-                        towards = at;
-                    }
-                }
-                if (best == INFINITY) return;
-                towards.y = eye.y;
+                const float heading =
+                    (viewAngles(camera->transform().forward()).x + kSearchTurn * static_cast<float>(searches_++)) /
+                    kDegrees;
+                const glm::vec3 towards = eye + glm::vec3(std::sin(heading), 0.0f, std::cos(heading)) * kSearchReach;
                 target_ = {};
                 handUntil_ = gameNow + kWalkSeconds;
                 lastView_ = viewAngles(camera->transform().forward());

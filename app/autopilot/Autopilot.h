@@ -182,6 +182,7 @@ private:
     glm::vec2 lastView_{0.0f};     // yaw and pitch of the view when the motion was sent
     int sinceSent_ = 0;            // frames since the last motion was sent
     glm::vec3 walkTo_{0.0f};       // where the walk heads
+    int searches_ = 0;             // search walks so far (each turns the heading further)
     bool walking_ = false;
     bool holding_ = false;      // the breath is held
     double breathStill_ = 0.0;  // game time the held breath has stilled the scope
