@@ -552,7 +552,7 @@ def shop():
               "PriceTexts": ["" if r[1] == 0 else "${:,}".format(r[1]) for r in RIFLES]}
     # The price is written inside the lock marker: an owned rifle hides the lock and its price
     # with it (the arrows' owned state leaves the last price text standing). Rifles are chosen
-    # with the arrows only: a direct pick switches the specification but not the picture, so
+    # with the arrows only: a direct pick switches the stats panel but not the picture, so
     # the next arrow step would show two rifles at once.
     lock = {"name": "Lock", "active": False,
             "components": [rect(0, -100, 420, 84), image(raycast=False, color=LOCK_PLATE),
